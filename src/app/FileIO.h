@@ -1,0 +1,36 @@
+#pragma once
+// File helpers shared by every file format: whole-file reads, atomic replacement, the
+// "leading decimal digits" number rule and the "%d" writer, safe names.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads the whole file; nullopt when it cannot be opened or is not a regular file.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Replaces `path` with `bytes`: writes a temporary file in the same directory, flushes it and
+// renames it over the target, so a crash or a full disk never leaves a half-written file.
+// The permissions of an existing target are kept. Returns false (and leaves the target as it
+// was) when anything fails.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Appends to `path`, creating it when missing.
+bool AppendToFile(const std::string& path, std::string_view bytes);
+
+bool FileExists(const std::string& path);      // a regular file that can be opened for reading
+bool DirectoryExists(const std::string& path);
+
+// The number rule of every settings file: optional white space, an optional sign, then the
+// leading decimal digits; no digits give 0. Values beyond int are clamped.
+int ParseLeadingInt(std::string_view text);
+
+// "%d"
+std::string FormatInt(int value);
+
+// A name that stays inside its directory when joined into a path: not empty, not "." or "..",
+// no "/" or "\", no control characters.
+bool IsSafeFileName(std::string_view name);
+
+// Joins text lines with CR LF, the line ending of every file the system writes.
+inline constexpr std::string_view kEol = "\r\n";

@@ -1,0 +1,292 @@
+#include "app/IniFile.h"
+
+#include "app/FileIO.h"
+#include "app/MessageService.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Case folding touches ASCII letters only, so multibyte (UTF-8) sequences compare byte for byte.
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool IsTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view CutAtLastSemicolon(std::string_view v) {
+    size_t p = v.rfind(';');
+    return p == std::string_view::npos ? v : v.substr(0, p);
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    auto bytes = ReadWholeFile(from);
+    return bytes && WriteFileAtomically(to, *bytes);
+}
+
+} // namespace
+
+CIniFile::CIniFile() = default;
+
+CIniFile::~CIniFile() {
+    if (autoSave_)
+        Write(backupOnWrite_);
+    Clear();
+}
+
+bool CIniFile::Equal(std::string_view a, std::string_view b) const {
+    return caseInsensitive_ ? EqualNoCase(a, b) : a == b;
+}
+
+int CIniFile::FindSection(std::string_view name) const {
+    for (size_t i = 0; i < sectionNames_.size(); ++i)
+        if (Equal(sectionNames_[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CIniFile::FindKey(int section, std::string_view key) const {
+    const auto& ks = keys_[static_cast<size_t>(section)];
+    for (size_t i = ks.size(); i-- > 0;)
+        if (Equal(ks[i], key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CIniFile::AppendSection(std::string_view name) {
+    keys_.emplace_back();
+    values_.emplace_back();
+    sectionNames_.emplace_back(name);
+    lastSection_ = static_cast<int>(sectionNames_.size()) - 1;
+    return lastSection_;
+}
+
+bool CIniFile::Open(const std::string& path, bool autoSave, bool createIfMissing, bool caseInsensitive,
+                    bool backupOnWrite) {
+    if (!filePath_.empty()) {
+        Write(false);
+        Clear();
+    }
+    autoSave_ = autoSave;
+    caseInsensitive_ = caseInsensitive;
+    backupOnWrite_ = backupOnWrite;
+    keys_.clear();
+    values_.clear();
+    sectionNames_.clear();
+    AppendSection(" ");
+
+    // The file must be readable and writable, as the store writes it back in place.
+    int flags = O_RDWR | O_CLOEXEC | (createIfMissing ? O_CREAT : 0);
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular)
+        return false;
+    auto content = ReadWholeFile(path);
+    if (!content)
+        return false;
+
+    filePath_ = path;
+    std::string_view text = *content;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eol = text.find('\n', pos);
+        std::string_view line = text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
+        pos = eol == std::string_view::npos ? text.size() : eol + 1;
+        while (!line.empty() && IsTrailingSpace(line.back()))
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            AppendSection(line.substr(1, line.size() - 2));
+            continue;
+        }
+        size_t eq = line.find('=');
+        auto& ks = keys_[static_cast<size_t>(lastSection_)];
+        auto& vs = values_[static_cast<size_t>(lastSection_)];
+        if (eq == std::string_view::npos) {
+            ks.emplace_back(line);
+            vs.emplace_back();
+        } else {
+            ks.emplace_back(line.substr(0, eq));
+            vs.emplace_back(line.substr(eq + 1));
+        }
+    }
+    return true;
+}
+
+std::string CIniFile::GetRawValue(std::string_view section, std::string_view key, std::string_view def) const {
+    int s = FindSection(section);
+    if (s < 0)
+        return std::string(def);
+    int k = FindKey(s, key);
+    if (k < 0)
+        return std::string(def);
+    return values_[static_cast<size_t>(s)][static_cast<size_t>(k)];
+}
+
+std::string CIniFile::GetValue(std::string_view section, std::string_view key, std::string_view def) const {
+    int s = FindSection(section);
+    if (s < 0)
+        return std::string(def);
+    int k = FindKey(s, key);
+    if (k < 0)
+        return std::string(def);
+    return std::string(CutAtLastSemicolon(values_[static_cast<size_t>(s)][static_cast<size_t>(k)]));
+}
+
+int CIniFile::GetInt(std::string_view section, std::string_view key, std::string_view def) const {
+    return ParseLeadingInt(GetValue(section, key, def));
+}
+
+void CIniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    int s = FindSection(section);
+    if (s < 0) {
+        s = AppendSection(section);
+        modified_ = true;
+    }
+    int k = FindKey(s, key);
+    auto& ks = keys_[static_cast<size_t>(s)];
+    auto& vs = values_[static_cast<size_t>(s)];
+    if (k < 0) {
+        ks.emplace_back(key);
+        vs.emplace_back(value);
+        modified_ = true;
+        return;
+    }
+    std::string& stored = vs[static_cast<size_t>(k)];
+    if (!Equal(stored, value))
+        modified_ = true;
+    stored.assign(value);
+}
+
+void CIniFile::SetInt(std::string_view section, std::string_view key, int value) {
+    SetValue(section, key, FormatInt(value));
+}
+
+bool CIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    int s = FindSection(section);
+    if (s < 0)
+        return false;
+    int k = FindKey(s, key);
+    if (k < 0)
+        return false;
+    keys_[static_cast<size_t>(s)].erase(keys_[static_cast<size_t>(s)].begin() + k);
+    values_[static_cast<size_t>(s)].erase(values_[static_cast<size_t>(s)].begin() + k);
+    modified_ = true;
+    return true;
+}
+
+bool CIniFile::DeleteSection(std::string_view section) {
+    int s = FindSection(section);
+    if (s < 0)
+        return false;
+    keys_.erase(keys_.begin() + s);
+    values_.erase(values_.begin() + s);
+    sectionNames_.erase(sectionNames_.begin() + s);
+    --lastSection_;
+    modified_ = true;
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> CIniFile::SectionEntries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    int s = FindSection(section);
+    if (s < 0)
+        return out;
+    const auto& ks = keys_[static_cast<size_t>(s)];
+    const auto& vs = values_[static_cast<size_t>(s)];
+    out.reserve(ks.size());
+    for (size_t i = 0; i < ks.size(); ++i)
+        out.emplace_back(ks[i], vs[i]);
+    return out;
+}
+
+std::string CIniFile::Serialize() const {
+    std::string out;
+    for (size_t s = 0; s < sectionNames_.size(); ++s) {
+        const std::string& name = sectionNames_[s];
+        if (!name.empty() && name != " ") {
+            out += '[';
+            out += name;
+            out += ']';
+            out += kEol;
+        }
+        for (size_t k = 0; k < keys_[s].size(); ++k) {
+            out += keys_[s][k];
+            if (!keys_[s][k].empty())
+                out += '=';
+            out += values_[s][k];
+            out += kEol;
+        }
+    }
+    return out;
+}
+
+std::string CIniFile::ComputeBackupName() const {
+    // "<path without extension>*.*" in the file's directory: the largest three-digit ending + 1.
+    size_t slash = filePath_.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : filePath_.substr(0, slash);
+    std::string base = slash == std::string::npos ? filePath_ : filePath_.substr(slash + 1);
+    size_t dot = base.rfind('.');
+    std::string stem = dot == std::string::npos ? base : base.substr(0, dot);
+    int largest = 0;
+    if (DIR* d = ::opendir(dir.empty() ? "/" : dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string name = e->d_name;
+            if (name == "." || name == ".." || name.compare(0, stem.size(), stem) != 0)
+                continue;
+            std::string full = (dir.empty() ? std::string() : dir) + "/" + name;
+            struct stat st{};
+            if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            std::string last3 = name.size() >= 3 ? name.substr(name.size() - 3) : name;
+            largest = std::max(largest, ParseLeadingInt(last3));
+        }
+        ::closedir(d);
+    }
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%.3d", largest + 1);
+    return filePath_ + suffix;
+}
+
+std::string CIniFile::Write(bool backup) {
+    if (!modified_ || filePath_.empty())
+        return {};
+    if (backup) {
+        if (backupName_.empty())
+            backupName_ = ComputeBackupName();
+        if (!CopyFile(filePath_, backupName_)) {
+            ShowMessage("Fehler Ini-Datei:\n" + filePath_ + " konnte nicht nach " + backupName_ +
+                            " kopiert werden.",
+                        std::string(), MsgButtons::Ok, MsgIcon::None);
+        }
+    }
+    if (!WriteFileAtomically(filePath_, Serialize()))
+        return {};
+    return backupName_;
+}
+
+void CIniFile::Clear() {
+    keys_.clear();
+    values_.clear();
+    sectionNames_.clear();
+    lastSection_ = -1;
+    filePath_.clear();
+    modified_ = false;
+}

@@ -1,0 +1,8 @@
+#include "cli/Commands.h"
+
+#include <cstdio>
+
+int CmdAudit(const CliArgs&, const std::string&) {
+    std::fputs("kivogui-cli: this command is not available in this build yet\n", stderr);
+    return 1;
+}

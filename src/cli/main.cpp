@@ -1,0 +1,88 @@
+// kivogui-cli: the front end's catalogue and launch operations without a window.
+
+#include "app/MessageService.h"
+#include "cli/Commands.h"
+#include "platform/ProgramDirectory.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* kUsage =
+    "Usage: kivogui-cli [--program-dir DIR] COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  generate-dats                 run 'kivo --list-sets' and rewrite dats/ and gamenum.dat\n"
+    "  audit                         write audit_df.txt and print its path\n"
+    "  list [--available]            print the game list rows (tab-separated columns)\n"
+    "  command-line SET [--run-now] [--server] [--connect ADDR]\n"
+    "                                print the command line a launch of SET would use\n"
+    "  run SET [--run-now] [--server] [--connect ADDR]\n"
+    "                                print it, then run the emulator as the front end does\n"
+    "\n"
+    "Options:\n"
+    "  --program-dir DIR             use DIR as the program directory\n"
+    "  --help                        show this text\n"
+    "  --version                     show the version\n"
+    "\n"
+    "Exit status: 0 success, 1 the command failed, 2 bad usage.\n";
+
+struct Command {
+    const char* name;
+    int (*run)(const CliArgs&, const std::string&);
+};
+
+const Command kCommands[] = {
+    {"generate-dats", CmdGenerateDats}, {"audit", CmdAudit}, {"list", CmdList},
+    {"command-line", CmdCommandLine},   {"run", CmdRun},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    StderrMessageService messages;
+    SetMessageService(&messages);
+
+    std::string programDir;
+    int i = 1;
+    for (; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("kivogui-cli %s\n", KIVO_VERSION);
+            return 0;
+        }
+        if (a == "--program-dir") {
+            if (i + 1 >= argc) {
+                std::fputs("kivogui-cli: --program-dir needs a directory\n", stderr);
+                return 2;
+            }
+            programDir = argv[++i];
+            continue;
+        }
+        if (a.rfind("--program-dir=", 0) == 0) {
+            programDir = a.substr(std::strlen("--program-dir="));
+            continue;
+        }
+        break;
+    }
+    if (i >= argc) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!programDir.empty())
+        SetProgramDirectory(programDir);
+    std::string command = argv[i];
+    CliArgs args(argv + i + 1, argv + argc);
+    for (const auto& c : kCommands) {
+        if (command == c.name)
+            return c.run(args, GetProgramDirectory());
+    }
+    std::fprintf(stderr, "kivogui-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    return 2;
+}
