@@ -8,15 +8,15 @@
 #include <vector>
 
 enum class RunStatus {
-    Ok,          // started, ran to its end
-    PipeFailed,  // the output pipe could not be made (captured runs)
-    StartFailed  // the process could not be started
+    Ok,         // started, ran to its end
+    PipeFailed, // the output pipe could not be made (captured runs)
+    StartFailed // the process could not be started
 };
 
 struct CapturedOutput {
     RunStatus status = RunStatus::StartFailed;
-    std::string output;      // standard output and standard error, in the order written
-    bool truncated = false;  // the child wrote more than the cap; the rest was read and dropped
+    std::string output;     // standard output and standard error, in the order written
+    bool truncated = false; // the child wrote more than the cap; the rest was read and dropped
 };
 
 class ProcessRunner {
@@ -31,6 +31,15 @@ public:
                                        const std::string& workingDir, std::size_t maxBytes) = 0;
 };
 
+// The real runner: posix_spawn, no shell, only descriptors 0, 1 and 2 reach the child.
+class PosixProcessRunner : public ProcessRunner {
+public:
+    RunStatus RunAndWait(const std::vector<std::string>& argv, const std::string& programDir,
+                         const std::string& workingDir) override;
+    CapturedOutput RunCaptured(const std::vector<std::string>& argv, const std::string& programDir,
+                               const std::string& workingDir, std::size_t maxBytes) override;
+};
+
 // The process-wide runner: the POSIX one unless a test installed another. Returns the previous.
 ProcessRunner* SetProcessRunner(ProcessRunner* runner);
 ProcessRunner& CurrentProcessRunner();
@@ -43,3 +52,8 @@ inline constexpr std::size_t kMaxCapturedOutput = 16u << 20;
 // (stop icon, application caption). Returns true and the output when the child ran.
 bool RunCaptured(const std::vector<std::string>& argv, const std::string& programDir, std::string& output,
                  std::size_t maxBytes = kMaxCapturedOutput);
+
+// The same with the whole result (status, output, truncated), for callers that must say that the
+// output was cut. The child runs in the program directory.
+CapturedOutput RunCapturedWithMessages(const std::vector<std::string>& argv, const std::string& programDir,
+                                       std::size_t maxBytes = kMaxCapturedOutput);

@@ -1,0 +1,196 @@
+#include "platform/PosixProcessRunner.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// Owns the spawn attributes and file actions for one start.
+class SpawnSetup {
+public:
+    SpawnSetup() {
+        okActions_ = ::posix_spawn_file_actions_init(&actions_) == 0;
+        okAttr_ = ::posix_spawnattr_init(&attr_) == 0;
+        if (okAttr_) {
+            // The child starts with no blocked signals and with SIGPIPE back at its default, whatever
+            // the front end set for itself.
+            sigset_t empty, defaults;
+            sigemptyset(&empty);
+            sigemptyset(&defaults);
+            sigaddset(&defaults, SIGPIPE);
+            okAttr_ = ::posix_spawnattr_setsigmask(&attr_, &empty) == 0 &&
+                      ::posix_spawnattr_setsigdefault(&attr_, &defaults) == 0 &&
+                      ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0;
+        }
+    }
+    ~SpawnSetup() {
+        if (okActions_)
+            ::posix_spawn_file_actions_destroy(&actions_);
+        if (okAttr_)
+            ::posix_spawnattr_destroy(&attr_);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    bool ok() const { return okActions_ && okAttr_ && okSteps_; }
+    posix_spawn_file_actions_t* actions() { return &actions_; }
+    void Step(int rc) { okSteps_ = okSteps_ && rc == 0; }
+
+    // Working directory, then no descriptor above standard error: descriptors opened elsewhere
+    // without close-on-exec must not reach the emulator.
+    void Finish(const std::string& workingDir) {
+        if (!workingDir.empty())
+            Step(::posix_spawn_file_actions_addchdir_np(&actions_, workingDir.c_str()));
+        Step(::posix_spawn_file_actions_addclosefrom_np(&actions_, 3));
+    }
+
+    // Starts the child; returns its pid, or -1.
+    pid_t Spawn(const std::string& path, const std::vector<std::string>& argv) {
+        if (!ok())
+            return -1;
+        std::vector<char*> args;
+        args.reserve(argv.size() + 1);
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        pid_t pid = -1;
+        if (::posix_spawn(&pid, path.c_str(), &actions_, &attr_, args.data(), environ) != 0)
+            return -1;
+        return pid;
+    }
+
+private:
+    posix_spawn_file_actions_t actions_{};
+    posix_spawnattr_t attr_{};
+    bool okActions_ = false;
+    bool okAttr_ = false;
+    bool okSteps_ = true;
+};
+
+void WaitForChild(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void CloseFd(int fd) {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
+
+std::optional<std::string> FindExecutable(const std::string& name, const std::string& programDir) {
+    if (name.empty())
+        return std::nullopt;
+    if (name.find('/') != std::string::npos) {
+        if (IsExecutableFile(name))
+            return name;
+        return std::nullopt;
+    }
+    if (!programDir.empty()) {
+        std::string candidate = programDir;
+        if (candidate.back() != '/')
+            candidate += '/';
+        candidate += name;
+        if (IsExecutableFile(candidate))
+            return candidate;
+    }
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    for (;;) {
+        size_t end = dirs.find(':', start);
+        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // An empty PATH entry means the current directory.
+        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+        if (IsExecutableFile(candidate))
+            return candidate;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+SpawnStatus SpawnAndWait(const std::vector<std::string>& argv, const std::string& programDir,
+                         const std::string& workingDir) {
+    if (argv.empty())
+        return SpawnStatus::StartFailed;
+    std::optional<std::string> path = FindExecutable(argv[0], programDir);
+    if (!path)
+        return SpawnStatus::StartFailed;
+    SpawnSetup setup;
+    setup.Finish(workingDir);
+    pid_t pid = setup.Spawn(*path, argv);
+    if (pid < 0)
+        return SpawnStatus::StartFailed;
+    WaitForChild(pid);
+    return SpawnStatus::Ok;
+}
+
+SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
+                           const std::string& workingDir, std::size_t maxBytes) {
+    SpawnCapture result;
+    int fds[2] = {-1, -1};
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        result.status = SpawnStatus::PipeFailed;
+        return result;
+    }
+    const int readEnd = fds[0];
+    const int writeEnd = fds[1];
+
+    std::optional<std::string> path = argv.empty() ? std::nullopt : FindExecutable(argv[0], programDir);
+    pid_t pid = -1;
+    if (path) {
+        SpawnSetup setup;
+        setup.Step(::posix_spawn_file_actions_addopen(setup.actions(), 0, "/dev/null", O_RDONLY, 0));
+        setup.Step(::posix_spawn_file_actions_adddup2(setup.actions(), writeEnd, 1));
+        setup.Step(::posix_spawn_file_actions_adddup2(setup.actions(), writeEnd, 2));
+        setup.Finish(workingDir);
+        pid = setup.Spawn(*path, argv);
+    }
+    // Our copy of the write end goes now, so end of file arrives when the child's copies close.
+    CloseFd(writeEnd);
+    if (pid < 0) {
+        CloseFd(readEnd);
+        result.status = SpawnStatus::StartFailed;
+        return result;
+    }
+
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(readEnd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (n == 0)
+            break;
+        size_t got = static_cast<size_t>(n);
+        size_t room = maxBytes > result.output.size() ? maxBytes - result.output.size() : 0;
+        if (got > room) {
+            result.truncated = true;
+            got = room;
+        }
+        result.output.append(buf, got);
+    }
+    CloseFd(readEnd);
+    WaitForChild(pid);
+    result.status = SpawnStatus::Ok;
+    return result;
+}

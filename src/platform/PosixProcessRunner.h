@@ -1,0 +1,35 @@
+#pragma once
+// Starting child processes on POSIX: posix_spawn from an argument vector, never a shell. The
+// executable named by argv[0] is looked up in the program directory first, then on PATH. Only
+// standard input, output and error reach the child; every other descriptor stays behind.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class SpawnStatus {
+    Ok,         // started and waited for
+    PipeFailed, // the output pipe could not be made
+    StartFailed // no executable found, or the spawn itself failed
+};
+
+struct SpawnCapture {
+    SpawnStatus status = SpawnStatus::StartFailed;
+    std::string output;     // stdout and stderr of the child, in the order written
+    bool truncated = false; // more than maxBytes arrived; the rest was read and dropped
+};
+
+// The path argv[0] names: as given when it holds a '/', otherwise the program directory's
+// executable of that name, then the first on PATH. nullopt when none is an executable file.
+std::optional<std::string> FindExecutable(const std::string& name, const std::string& programDir);
+
+// Runs argv in workingDir (empty: the current directory) with the terminal inherited and waits
+// for it without a limit.
+SpawnStatus SpawnAndWait(const std::vector<std::string>& argv, const std::string& programDir,
+                         const std::string& workingDir);
+
+// Runs argv with stdout and stderr on one pipe and standard input from /dev/null, reads the pipe
+// until end of file keeping at most maxBytes, then waits for the child.
+SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
+                           const std::string& workingDir, std::size_t maxBytes);
