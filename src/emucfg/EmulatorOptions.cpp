@@ -1,0 +1,227 @@
+#include "emucfg/EmulatorOptions.h"
+
+#include "app/FileIO.h"
+#include "app/MessageService.h"
+#include "platform/ProgramDirectory.h"
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <utility>
+
+namespace {
+
+enum class Kind { Text, YesNo };
+
+struct OptionKey {
+    const char* name;
+    Kind kind;
+    std::string EmulatorOptions::*text;
+    bool EmulatorOptions::*flag;
+};
+
+// The ten options in the order they are written.
+const OptionKey kOptions[] = {
+    {"--roms-directory", Kind::Text, &EmulatorOptions::romsDirectory, nullptr},
+    {"--use-sound", Kind::YesNo, nullptr, &EmulatorOptions::useSound},
+    {"--sound-filter-enable", Kind::YesNo, nullptr, &EmulatorOptions::soundFilterEnable},
+    {"--sound-filter-cutoff", Kind::Text, &EmulatorOptions::soundFilterCutoff, nullptr},
+    {"--sound-surround-lite-enable", Kind::YesNo, nullptr, &EmulatorOptions::soundSurroundLiteEnable},
+    {"--sound-surround-lite-multiplier", Kind::Text, &EmulatorOptions::soundSurroundLiteMultiplier, nullptr},
+    {"--sound-stereo-exciter", Kind::YesNo, nullptr, &EmulatorOptions::soundStereoExciter},
+    {"--use-slow-geometry", Kind::YesNo, nullptr, &EmulatorOptions::useSlowGeometry},
+    {"--use-stackinram-hack", Kind::YesNo, nullptr, &EmulatorOptions::useStackInRamHack},
+    {"--use-mem-predict", Kind::YesNo, nullptr, &EmulatorOptions::useMemPredict},
+};
+
+constexpr std::string_view kMultiplierKey = "--sound-surround-lite-multiplier";
+constexpr std::string_view kRomsDirectoryKey = "--roms-directory";
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Calls f(key, value) for every line with "=": key trimmed, value cut at its first ";" and trimmed.
+template <typename F> size_t ForEachOptionLine(std::string_view text, F&& f) {
+    size_t lines = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        start = nl == std::string_view::npos ? text.size() : nl + 1;
+        ++lines;
+        size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            f(std::string_view(), std::string_view());
+            continue;
+        }
+        std::string_view value = line.substr(eq + 1);
+        size_t semi = value.find(';');
+        if (semi != std::string_view::npos)
+            value = value.substr(0, semi);
+        f(Trim(line.substr(0, eq)), Trim(value));
+    }
+    return lines;
+}
+
+bool IsDefaultName(const std::string& name) {
+    return name.empty() || name == "default";
+}
+
+std::string DefaultsText() {
+    std::string t;
+    for (const char* line :
+         {"--roms-directory=./roms", "--use-sound=yes", "--sound-filter-enable=no",
+          "--sound-filter-cutoff=22050", "--sound-surround-lite-enable=no",
+          "--sound-surround-lite-multiplier=40", "--sound-stereo-exciter=no", "--use-slow-geometry=yes"}) {
+        t += line;
+        t += kEol;
+    }
+    return t;
+}
+
+} // namespace
+
+bool EnsureDirectoryPath(const std::string& path) {
+    if (path.empty())
+        return false;
+    // Every level from the root down; the first separator (the root) is skipped.
+    for (size_t p = path.find(kPathSep, 1); p != std::string::npos; p = path.find(kPathSep, p + 1)) {
+        std::string level = path.substr(0, p);
+        struct stat st {};
+        if (::stat(level.c_str(), &st) != 0)
+            ::mkdir(level.c_str(), 0755);
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        ::mkdir(path.c_str(), 0755);
+    return DirectoryExists(path);
+}
+
+std::string EmulatorOptionFile(const std::string& name) {
+    if (IsDefaultName(name))
+        return kDefaultOptionFile;
+    if (!IsSafeFileName(name))
+        return {};
+    return std::string(kOptionDirectory) + name + "kivo.cfg";
+}
+
+std::string ApplicableOptionFile(const std::string& name, bool specific) {
+    return specific ? EmulatorOptionFile(name) : std::string(kDefaultOptionFile);
+}
+
+void ApplyEmulatorOptionsText(std::string_view text, EmulatorOptions& options) {
+    bool multiplierSeen = false;
+    ForEachOptionLine(text, [&](std::string_view key, std::string_view value) {
+        for (const auto& o : kOptions) {
+            if (key != o.name)
+                continue;
+            if (o.kind == Kind::Text)
+                options.*o.text = std::string(value);
+            else
+                options.*o.flag = value == "yes";
+        }
+        if (key == kMultiplierKey)
+            multiplierSeen = true;
+        if (!multiplierSeen)
+            options.soundSurroundLiteMultiplier = "40";
+    });
+}
+
+std::string FormatEmulatorOptions(const EmulatorOptions& options) {
+    std::string t;
+    for (const auto& o : kOptions) {
+        t += o.name;
+        t += '=';
+        if (o.kind == Kind::Text)
+            t += options.*o.text;
+        else
+            t += options.*o.flag ? "yes" : "no";
+        t += kEol;
+    }
+    return t;
+}
+
+bool WriteDefaultEmulatorOptions(const std::string& programDir) {
+    EnsureDirectoryPath(JoinPath(programDir, kOptionDirectory));
+    return WriteFileAtomically(JoinPath(programDir, kDefaultOptionFile), DefaultsText());
+}
+
+bool LoadEmulatorOptions(const std::string& programDir, const std::string& name, EmulatorOptions& options) {
+    EnsureDirectoryPath(JoinPath(programDir, kOptionDirectory));
+    std::string file = EmulatorOptionFile(name);
+    if (file.empty())
+        return false;
+    std::optional<std::string> text = ReadWholeFile(JoinPath(programDir, file));
+    if (!text) {
+        ShowMessage("Creating new cfg file based on default ", std::string(), MsgButtons::Ok,
+                    MsgIcon::Information);
+        const std::string defaultPath = JoinPath(programDir, kDefaultOptionFile);
+        text = ReadWholeFile(defaultPath);
+        if (!text) {
+            WriteDefaultEmulatorOptions(programDir);
+            text = ReadWholeFile(defaultPath);
+        }
+    }
+    // Nothing readable (a read-only program directory): the values stay as they were.
+    if (!text)
+        return false;
+    ApplyEmulatorOptionsText(*text, options);
+    return true;
+}
+
+bool SaveEmulatorOptions(const std::string& programDir, const std::string& name,
+                         const EmulatorOptions& options) {
+    std::string file = EmulatorOptionFile(name);
+    if (file.empty()) {
+        ShowMessage("The configuration name \"" + name + "\" cannot be used as a file name", std::string(),
+                    MsgButtons::Ok, MsgIcon::Stop);
+        return false;
+    }
+    EnsureDirectoryPath(JoinPath(programDir, kOptionDirectory));
+    if (!WriteFileAtomically(JoinPath(programDir, file), FormatEmulatorOptions(options))) {
+        ShowMessage(file + " was not created", std::string(), MsgButtons::Ok, MsgIcon::Stop);
+        return false;
+    }
+    return true;
+}
+
+std::string ReadRomsDirectoryOption(const std::string& programDir, const std::string& name, bool specific) {
+    std::string file = ApplicableOptionFile(name, specific);
+    if (file.empty())
+        return {};
+    const std::string path = JoinPath(programDir, file);
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        const std::string fallback = JoinPath(programDir, "kivo.cfg");
+        if (FileExists(fallback)) {
+            EnsureDirectoryPath(JoinPath(programDir, kOptionDirectory));
+            // The copy is what later runs read; when it cannot be made, the source still answers.
+            if (auto bytes = ReadWholeFile(fallback)) {
+                WriteFileAtomically(path, *bytes);
+                text = std::move(bytes);
+            }
+        } else {
+            WriteDefaultEmulatorOptions(programDir);
+            text = ReadWholeFile(JoinPath(programDir, kDefaultOptionFile));
+        }
+    }
+    std::string result;
+    if (text) {
+        ForEachOptionLine(*text, [&](std::string_view key, std::string_view value) {
+            if (key == kRomsDirectoryKey)
+                result = std::string(value);
+        });
+    }
+    return result;
+}
