@@ -1,0 +1,53 @@
+#pragma once
+// The game list's rows: a table model over a vector of rows that the catalogue produced.
+// Nothing per row but data; the texts come from the catalogue's own row functions, so the
+// command-line list and the window show the same texts in the same order.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+enum class Column { Number = 0, Description, SetName, Status, Info, System };
+inline constexpr int kGameListColumnCount = 6;
+
+// One row as the catalogue hands it over.
+struct GameListRow {
+    int gameNumber = 0;
+    std::string description;
+    std::string name;
+    int status = 0;
+    std::string infoText;
+    std::string system;
+};
+
+// Custom role: the index of the row's image in the list's image list.
+inline constexpr int kImageIndexRole = Qt::UserRole + 1;
+
+class GameListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GameListModel(QObject* parent = nullptr);
+
+    // Replaces every row in one reset.
+    void SetRows(std::vector<GameListRow> rows);
+    void Clear();
+    const std::vector<GameListRow>& Rows() const { return rows_; }
+
+    // Reorders the rows by the text of `column` (byte order, stable). Persistent indexes (the
+    // selection, the current row) travel with their rows. False when `column` is out of range.
+    bool Sort(int column, bool ascending);
+
+    std::string CellText(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static QStringList HeaderTexts();
+
+private:
+    std::vector<GameListRow> rows_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The extended list control behind the game list: a report view over GameListModel with single,
+// full-row, always-visible selection, status images in column 0, a sort mark in the header and
+// a tint behind the sort column.
+
+#include "ui/GameListModel.h"
+
+#include <QIcon>
+#include <QList>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+class GameListDelegate;
+
+class CListCtrlEx : public QTreeView {
+    Q_OBJECT
+public:
+    explicit CListCtrlEx(QWidget* parent = nullptr);
+
+    GameListModel* Model() const { return model_; }
+    GameListDelegate* Delegate() const { return delegate_; }
+
+    // Columns: the model fixes the six headers; widths are the view's.
+    int GetColumnCount() const;
+    void SetColumnWidth(int column, int width);
+    int GetColumnWidth(int column) const;
+
+    // The small-image list; each row shows image GameListModel::kImageIndexRole in column 0.
+    void SetImageList(QList<QIcon> images);
+
+    // Rows.
+    void SetRows(std::vector<GameListRow> rows); // one model reset; clears the selection
+    void DeleteAllItems();
+    int GetItemCount() const;
+    std::string GetItemText(int row, int column) const;
+
+    // Selection: the selected row or -1; SelectRow(-1) clears it.
+    int GetSelectedRow() const;
+    void SelectRow(int row);
+    void EnsureVisible(int row);
+
+    // Sorting: the list's own copy of the sort column and direction, and the header mark
+    // (+(column + 1) ascending, -(column + 1) descending, 0 none).
+    void SetSortColumn(int column); // also the tinted column
+    int GetSortColumn() const { return sortColumn_; }
+    bool IsSortAscending() const { return sortAscending_; }
+    // Sorts every row by the text of `column`; does nothing when the column does not exist.
+    void SortColumn(int column, bool ascending);
+    void SetHeaderMark(int mark);
+    int GetHeaderMark() const { return headerMark_; }
+
+signals:
+    void ItemChanged();           // the selected row changed
+    void Clicked();               // left click anywhere in the rows' area
+    void DoubleClicked();         // double click on a row
+    void RightClicked(QPoint at); // right click; `at` in global coordinates
+    void ColumnClicked(int column);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    GameListModel* model_;
+    GameListDelegate* delegate_;
+    int sortColumn_ = 0;
+    bool sortAscending_ = true;
+    int headerMark_ = 0;
+};
