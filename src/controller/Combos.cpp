@@ -1,0 +1,58 @@
+#include "controller/Combos.h"
+
+#include "app/FileIO.h"
+#include "app/IniFile.h"
+#include "controller/ControllerFileIO.h"
+#include "controller/ControllerSettings.h"
+#include "platform/ProgramDirectory.h"
+
+Combo ParseComboValue(std::string_view rawValue) {
+    size_t last = rawValue.rfind(';');
+    size_t first = rawValue.find(';');
+    Combo c;
+    c.text = std::string(last == std::string_view::npos ? rawValue : rawValue.substr(0, last));
+    c.description = std::string(first == std::string_view::npos ? rawValue : rawValue.substr(first + 1));
+    return c;
+}
+
+std::string FormatComboValue(const Combo& combo) {
+    return combo.text + ";" + combo.description;
+}
+
+Combo ReadCombo(const CIniFile& ini, std::string_view section, std::string_view key) {
+    return ParseComboValue(ini.GetRawValue(section, key, ""));
+}
+
+bool WriteGameCombos(const std::string& programDir, std::string_view setName, const ComboTable& combos) {
+    std::string path = ControllerFilePath(programDir, setName);
+    if (path.empty())
+        return false;
+    EnsureControllerDirectory(programDir);
+    CIniFile ini;
+    if (!OpenForUpdate(ini, path, false))
+        return false;
+    for (int k = 1; k <= kComboCount; ++k) {
+        const Combo& c = combos[static_cast<size_t>(k - 1)];
+        bool complete = !c.text.empty() && !c.description.empty();
+        ini.SetValue("combos", FormatInt(k), complete ? FormatComboValue(c) : std::string());
+    }
+    return WriteNow(ini);
+}
+
+bool OpenFavouriteCombos(CIniFile& ini, const std::string& programDir) {
+    return OpenForUpdate(ini, JoinPath(programDir, std::string(kFavouriteCombosFile)), true);
+}
+
+FavouriteComboTable ReadFavouriteCombos(const CIniFile& ini) {
+    FavouriteComboTable table;
+    for (int k = 1; k <= kFavouriteComboCount; ++k)
+        table[static_cast<size_t>(k - 1)] = ReadCombo(ini, kFavouriteCombosSection, FormatInt(k));
+    return table;
+}
+
+void StoreFavouriteCombos(CIniFile& ini, const FavouriteComboTable& combos) {
+    for (int k = 1; k <= kFavouriteComboCount; ++k) {
+        const Combo& c = combos[static_cast<size_t>(k - 1)];
+        ini.SetValue(kFavouriteCombosSection, FormatInt(k), c.Empty() ? std::string() : FormatComboValue(c));
+    }
+}

@@ -1,0 +1,270 @@
+#include "controller/ControllerSettings.h"
+
+#include "app/FileIO.h"
+#include "app/IniFile.h"
+#include "app/MessageService.h"
+#include "controller/ControllerFileIO.h"
+#include "platform/ProgramDirectory.h"
+
+namespace {
+
+constexpr std::string_view kGeneral = "general";
+constexpr std::string_view kAll = "all";
+constexpr std::string_view kCombos = "combos";
+
+std::string PlayerSection(int p) {
+    return "player" + FormatInt(p);
+}
+
+std::string NameOf(const CIniFile& ini, std::string_view section, std::string_view key) {
+    return ConvertKeyName(ini.GetValue(section, key, ""), KeyNameDirection::CodeToName);
+}
+
+bool IsAll(std::string_view v) {
+    return v == "all" || v == "All";
+}
+
+// Autofire "b9b11": every non-empty piece between the "b"s is a button number.
+template <typename Fn> void ForEachAutofireNumber(std::string_view value, Fn fn) {
+    size_t pos = 0;
+    while (pos <= value.size()) {
+        size_t b = value.find('b', pos);
+        std::string_view piece =
+            value.substr(pos, b == std::string_view::npos ? std::string_view::npos : b - pos);
+        if (!piece.empty())
+            fn(ParseLeadingInt(piece));
+        if (b == std::string_view::npos)
+            break;
+        pos = b + 1;
+    }
+}
+
+} // namespace
+
+ButtonLayout ButtonLayout::ForBoard(std::string_view board) {
+    if (board == "S11" || board == "S12")
+        return {9, 5};
+    if (board == "KN1")
+        return {1, 2};
+    if (board == "RZ")
+        return {1, 3};
+    return {1, 6};
+}
+
+std::string ButtonLayout::Key(int slot) const {
+    return "btn" + FormatInt(first + slot - 1);
+}
+
+int ButtonLayout::SlotOfNumber(int number) const {
+    if (number < first || number > first + count - 1)
+        return 0;
+    return number - first + 1;
+}
+
+PlayerControls::PlayerControls() {
+    buttons.fill(std::string(kNotAssigned));
+    comboKeys.fill(std::string(kNotAssigned));
+}
+
+std::string ControllerDirectory(const std::string& programDir) {
+    return JoinPath(programDir, std::string(kControllerDir)) + kPathSep;
+}
+
+std::string ControllerFilePath(const std::string& programDir, std::string_view setName) {
+    if (!IsSafeFileName(setName))
+        return {};
+    return ControllerDirectory(programDir) + std::string(setName) + "cp.cfg";
+}
+
+std::string ControllerDefaultsFilePath(const std::string& programDir, std::string_view board) {
+    std::string name = "default" + std::string(board) + "cp.cfg";
+    if (!IsSafeFileName(name))
+        return {};
+    return ControllerDirectory(programDir) + name;
+}
+
+std::string ControllerPluginPath(const std::string& programDir) {
+    return ControllerDirectory(programDir) + std::string(kControllerPluginModule);
+}
+
+std::string DefaultControllerErrorLog(const std::string& programDir) {
+    return JoinPath(programDir, std::string(kControllerErrorLogName));
+}
+
+ControllerFilesPresent CheckControllerFiles(const std::string& programDir, std::string_view setName) {
+    ControllerFilesPresent present;
+    std::string config = ControllerFilePath(programDir, setName);
+    present.configFile = !config.empty() && FileExists(config);
+    present.plugin = FileExists(ControllerPluginPath(programDir));
+    return present;
+}
+
+ControllerSettings ReadControllerSettings(const CIniFile& ini, std::string_view board,
+                                          const std::string& programDir) {
+    ControllerSettings s;
+    ButtonLayout layout = ButtonLayout::ForBoard(board);
+    s.noError = ini.GetInt(kGeneral, "noerror", "1");
+    s.errorLogPath = UnquotePath(ini.GetValue(kGeneral, "output", DefaultControllerErrorLog(programDir)));
+    for (int i = 1; i <= kComboCount; ++i)
+        s.combos[static_cast<size_t>(i - 1)] = ReadCombo(ini, kCombos, FormatInt(i));
+    s.test = NameOf(ini, kAll, "test");
+    s.services = NameOf(ini, kAll, "services");
+    for (int p = 1; p <= kPlayerCount; ++p) {
+        PlayerControls& pc = s.players[static_cast<size_t>(p - 1)];
+        std::string sec = PlayerSection(p);
+        pc.useMM = ini.GetInt(sec, "useMM", "0");
+        pc.coin = NameOf(ini, sec, "coin");
+        pc.start = NameOf(ini, sec, "start");
+        pc.up = NameOf(ini, sec, "up");
+        pc.down = NameOf(ini, sec, "down");
+        pc.right = NameOf(ini, sec, "right");
+        pc.left = NameOf(ini, sec, "left");
+        for (int k = 1; k <= layout.count; ++k)
+            pc.buttons[static_cast<size_t>(k - 1)] = NameOf(ini, sec, layout.Key(k));
+        std::string autofire = ini.GetValue(sec, "autofire", "");
+        if (IsAll(autofire)) {
+            pc.autofire.fill(true);
+        } else {
+            ForEachAutofireNumber(autofire, [&](int number) {
+                if (int slot = layout.SlotOfNumber(number))
+                    pc.autofire[static_cast<size_t>(slot - 1)] = true;
+            });
+        }
+        for (int k = 1; k <= kComboKeySlots; ++k)
+            pc.comboKeys[static_cast<size_t>(k - 1)] = NameOf(ini, sec, "c" + FormatInt(k));
+    }
+    return s;
+}
+
+void StoreControllerSettings(CIniFile& ini, std::string_view board, const ControllerSettings& s) {
+    ButtonLayout layout = ButtonLayout::ForBoard(board);
+    ini.SetInt(kGeneral, "noerror", s.noError);
+    ini.SetValue(kGeneral, "output", QuotePath(s.errorLogPath));
+    ini.SetValue(kAll, "test", StoredCodeOf(s.test));
+    ini.SetValue(kAll, "services", StoredCodeOf(s.services));
+    for (int i = 1; i <= kComboCount; ++i) {
+        const Combo& c = s.combos[static_cast<size_t>(i - 1)];
+        if (!c.Empty())
+            ini.SetValue(kCombos, FormatInt(i), FormatComboValue(c));
+    }
+    for (int p = 1; p <= kPlayerCount; ++p) {
+        const PlayerControls& pc = s.players[static_cast<size_t>(p - 1)];
+        std::string sec = PlayerSection(p);
+        ini.SetInt(sec, "useMM", pc.useMM);
+        ini.SetValue(sec, "coin", StoredCodeOf(pc.coin));
+        ini.SetValue(sec, "start", StoredCodeOf(pc.start));
+        ini.SetValue(sec, "up", StoredCodeOf(pc.up));
+        ini.SetValue(sec, "down", StoredCodeOf(pc.down));
+        ini.SetValue(sec, "right", StoredCodeOf(pc.right));
+        ini.SetValue(sec, "left", StoredCodeOf(pc.left));
+        for (int k = 1; k <= layout.count; ++k)
+            ini.SetValue(sec, layout.Key(k), StoredCodeOf(pc.buttons[static_cast<size_t>(k - 1)]));
+        std::string autofire;
+        int ticked = 0;
+        for (int k = 1; k <= layout.count; ++k) {
+            if (pc.autofire[static_cast<size_t>(k - 1)]) {
+                ++ticked;
+                autofire += "b" + FormatInt(layout.first + k - 1);
+            }
+        }
+        // A stale value would keep autofire on after every slot was cleared.
+        if (ticked == 0)
+            ini.DeleteKey(sec, "autofire");
+        else
+            ini.SetValue(sec, "autofire", ticked == layout.count ? std::string("all") : autofire);
+        for (int k = 1; k <= kComboKeySlots; ++k) {
+            std::string key = "c" + FormatInt(k);
+            std::string code = StoredCodeOf(pc.comboKeys[static_cast<size_t>(k - 1)]);
+            if (code.empty())
+                ini.DeleteKey(sec, key);
+            else
+                ini.SetValue(sec, key, code);
+        }
+    }
+}
+
+bool WriteDefaultControllerFile(const std::string& programDir, std::string_view board,
+                                const std::string& path) {
+    CIniFile ini;
+    if (!OpenForUpdate(ini, path, false))
+        return false;
+    ini.SetValue("all", "test", "k3d");
+    ini.SetValue("all", "services", "k3c");
+    ini.SetValue("general", "noerror", "1");
+    ini.SetValue("general", "output", DefaultControllerErrorLog(programDir));
+    struct PlayerDefaults {
+        const char* coin;
+        const char* start;
+    };
+    const PlayerDefaults defaults[kPlayerCount] = {{"k02", "k06"}, {"k03", "k04"}};
+    for (int p = 1; p <= kPlayerCount; ++p) {
+        std::string sec = PlayerSection(p);
+        std::string j = "j" + FormatInt(p);
+        ini.SetValue(sec, "coin", defaults[p - 1].coin);
+        ini.SetValue(sec, "start", defaults[p - 1].start);
+        ini.SetValue(sec, "right", j + "right");
+        ini.SetValue(sec, "left", j + "left");
+        ini.SetValue(sec, "down", j + "down");
+        ini.SetValue(sec, "up", j + "up");
+        ini.SetValue(sec, "useMM", "0");
+    }
+    // Only these boards get default buttons; the others read theirs as not assigned.
+    int first = 0, count = 0;
+    if (board == "S11")
+        first = 9, count = 5;
+    else if (board == "ZN1")
+        first = 1, count = 6;
+    else if (board == "KN1")
+        first = 1, count = 2;
+    else if (board == "RZ")
+        first = 1, count = 3;
+    for (int p = 1; p <= kPlayerCount; ++p)
+        for (int i = 1; i <= count; ++i)
+            ini.SetValue(PlayerSection(p), "btn" + FormatInt(first + i - 1),
+                         "j" + FormatInt(p) + "b" + FormatInt(i));
+    return WriteNow(ini);
+}
+
+ControllerLoadResult LoadControllerSettings(const std::string& programDir, const ControllerGame& game) {
+    ControllerLoadResult result;
+    if (game.setName.empty()) {
+        ShowMessage("No game selected", std::string(), MsgButtons::Ok, MsgIcon::Information);
+        result.status = ControllerLoadStatus::NoGame;
+        return result;
+    }
+    std::string path = ControllerFilePath(programDir, game.setName);
+    if (path.empty())
+        return result;
+    EnsureControllerDirectory(programDir);
+
+    CIniFile ini;
+    if (!ini.Open(path, false, false, true, false)) {
+        path = ControllerDefaultsFilePath(programDir, game.board);
+        ShowMessage("creating file based defaults", std::string(), MsgButtons::Ok, MsgIcon::Information);
+        if (path.empty())
+            return result;
+        if (!ini.Open(path, false, false, true, false)) {
+            if (!WriteDefaultControllerFile(programDir, game.board, path) ||
+                !ini.Open(path, false, false, true, false))
+                return result;
+        }
+        result.fromDefaults = true;
+    }
+    result.settings = ReadControllerSettings(ini, game.board, programDir);
+    result.path = path;
+    result.status = ControllerLoadStatus::Loaded;
+    return result;
+}
+
+bool SaveControllerSettings(const std::string& programDir, const ControllerGame& game,
+                            const ControllerSettings& settings) {
+    std::string path = ControllerFilePath(programDir, game.setName);
+    if (path.empty())
+        return false;
+    EnsureControllerDirectory(programDir);
+    CIniFile ini;
+    if (!OpenForUpdate(ini, path, false))
+        return false;
+    StoreControllerSettings(ini, game.board, settings);
+    return WriteNow(ini);
+}
