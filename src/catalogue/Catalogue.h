@@ -1,0 +1,36 @@
+#pragma once
+// LoadCatalogue: enumerates dats/, generates the dat files when there are none, parses and checks
+// every game and hands each to a sink (the game list, the command-line list, the audit).
+
+#include "catalogue/DatFile.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class ICatalogueSink {
+public:
+    virtual ~ICatalogueSink() = default;
+    // Called once before the first game with the number of dat files that will be read, so a
+    // list can reserve its rows.
+    virtual void BeginLoad(size_t datFileCount) {}
+    // One game, in the order of the dat files: status and infoText are set. The record is
+    // reused for the next game; copy what you keep.
+    virtual void AddGame(const GameRecord& record) = 0;
+};
+
+// Runs the dat generator; true when it ran.
+using DatGenerator = std::function<bool(const std::string& programDir)>;
+
+struct CatalogueLoadResult {
+    size_t datFiles = 0;         // dat files read (after a generation, if one ran)
+    bool generated = false;      // dats/ held no dat file and the generator was run
+    bool creationFailed = false; // still no dat file after it ("data creation failed")
+};
+
+// The load with the emulator's own generator (GenerateDats).
+CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink& sink,
+                                  std::string& auditText);
+// The same with another generator (tests).
+CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink& sink, std::string& auditText,
+                                  const DatGenerator& generate);
