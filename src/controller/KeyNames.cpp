@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<KeyNameEntry, 145> kKeyNames{{
+constexpr std::array<KeyNameEntry, 144> kKeyNames{{
     {0x01, "k01", "Escape"},
     {0x02, "k02", "1"},
     {0x03, "k03", "2"},
@@ -150,6 +150,8 @@ constexpr std::array<KeyNameEntry, 145> kKeyNames{{
     {0xec, "kec", "Mail"},
     {0xed, "ked", "Mediaselect"},
 }};
+// A missing initializer would leave an empty entry at the end.
+static_assert(kKeyNames.back().scanCode == 0xed);
 
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

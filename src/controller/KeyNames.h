@@ -22,7 +22,7 @@ struct KeyNameEntry {
     std::string_view name; // "Return"
 };
 
-// The 145 named scan codes in ascending order.
+// The named scan codes (144) in ascending order.
 std::span<const KeyNameEntry> KeyNameTable();
 
 // Converts a stored code to its display name or back. CodeToName gives kNotAssigned for
