@@ -45,8 +45,11 @@ bool SaveLayout(CIniFile& ini, std::string_view name, const ControllerSettings& 
     ini.SetValue(name, "test", StoredCodeOf(s.test));
     ini.SetValue(name, "services", StoredCodeOf(s.services));
     for (int i = 1; i <= kComboCount; ++i) {
+        // Saving over a layout must not keep a combo that was emptied.
         const Combo& c = s.combos[static_cast<size_t>(i - 1)];
-        if (!c.Empty())
+        if (c.Empty())
+            ini.DeleteKey(name, FormatInt(i));
+        else
             ini.SetValue(name, FormatInt(i), FormatComboValue(c));
     }
     for (int p = 1; p <= kPlayerCount; ++p) {

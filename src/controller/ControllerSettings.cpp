@@ -143,8 +143,11 @@ void StoreControllerSettings(CIniFile& ini, std::string_view board, const Contro
     ini.SetValue(kAll, "test", StoredCodeOf(s.test));
     ini.SetValue(kAll, "services", StoredCodeOf(s.services));
     for (int i = 1; i <= kComboCount; ++i) {
+        // An emptied combo must not come back from the old value.
         const Combo& c = s.combos[static_cast<size_t>(i - 1)];
-        if (!c.Empty())
+        if (c.Empty())
+            ini.DeleteKey(kCombos, FormatInt(i));
+        else
             ini.SetValue(kCombos, FormatInt(i), FormatComboValue(c));
     }
     for (int p = 1; p <= kPlayerCount; ++p) {

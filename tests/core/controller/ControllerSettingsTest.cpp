@@ -145,22 +145,25 @@ TEST(ControllerFiles, NewFileIsWrittenInSectionAndKeyOrder) {
                                                  "autofire=all\n"));
 }
 
-TEST(ControllerFiles, SaveKeepsOtherLinesQuotesOutputAndDropsClearedKeys) {
+TEST(ControllerFiles, SaveKeepsOtherLinesQuotesOutputAndDropsClearedKeysAndCombos) {
     TempDir dir;
     dir.Write("pcfg/abccp.cfg", "[general]\nnoerror=1\noutput=C:\\logs\\c.log\n[extra]\nfoo=bar\n"
-                                "[player1]\nautofire=b1\nc3=k10\nc4=k11\n");
+                                "[combos]\n3=old;x\n[player1]\nautofire=b1\nc3=k10\nc4=k11\n");
     ControllerSettings s = ReadFile(dir / "pcfg/abccp.cfg", "KN1", dir.Path());
     EXPECT_EQ(s.errorLogPath, "C:\\logs\\c.log");
     EXPECT_EQ(s.players[0].comboKeys[2], "Q");
     EXPECT_TRUE(s.players[0].autofire[0]);
     s.players[0].autofire[0] = false;
     s.players[0].comboKeys[2] = std::string(kNotAssigned);
+    EXPECT_EQ(s.combos[2], (Combo{"old", "x"}));
+    s.combos[2] = {};
     ASSERT_TRUE(SaveControllerSettings(dir.Path(), {"abc", "", "KN1"}, s));
     EXPECT_EQ(*dir.Read("pcfg/abccp.cfg"), Crlf("[general]\n"
                                                 "noerror=1\n"
                                                 "output=\"C:\\logs\\c.log\"\n"
                                                 "[extra]\n"
                                                 "foo=bar\n"
+                                                "[combos]\n"
                                                 "[player1]\n"
                                                 "c4=k11\n"
                                                 "useMM=0\n"

@@ -1,0 +1,117 @@
+#include "controller/Combos.h"
+
+#include "app/IniFile.h"
+#include "controller/ControllerSettings.h"
+#include "support/RecordingMessageService.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase {
+    const char* raw;
+    const char* text;
+    const char* description;
+};
+
+class ComboValueRule : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ComboValueRule, TextBeforeLastAndDescriptionAfterFirstSemicolon) {
+    Combo c = ParseComboValue(GetParam().raw);
+    EXPECT_EQ(c.text, GetParam().text);
+    EXPECT_EQ(c.description, GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ComboValueRule,
+                         ::testing::Values(ParseCase{"d,,dr,,rb3;hadoken from left", "d,,dr,,rb3",
+                                                     "hadoken from left"},
+                                           ParseCase{"b1b2b3;", "b1b2b3", ""}, ParseCase{";only", "", "only"},
+                                           ParseCase{"", "", ""}, ParseCase{"whole", "whole", "whole"},
+                                           ParseCase{"a;b;c", "a;b", "b;c"}, ParseCase{";", "", ""}));
+
+std::string Crlf(std::string_view lf) {
+    std::string out;
+    for (char c : lf) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+TEST(GameCombos, EditorWritesEmptyValueUnlessBothTextsAreGiven) {
+    TempDir dir;
+    dir.Write("pcfg/sfexcp.cfg", "[general]\nnoerror=1\n[combos]\n2=old;value\n40=kept\n");
+    ComboTable combos;
+    combos[0] = {"d,,dr,,rb3", "hadoken from left"};
+    combos[1] = {"b1b2b3", ""};
+    combos[2] = {"", "description only"};
+    combos[31] = {"u,d", "last"};
+    ASSERT_TRUE(WriteGameCombos(dir.Path(), "sfex", combos));
+    std::string expected = "[general]\nnoerror=1\n[combos]\n2=\n40=kept\n1=d,,dr,,rb3;hadoken from left\n";
+    for (int k = 3; k <= 31; ++k)
+        expected += std::to_string(k) + "=\n";
+    expected += "32=u,d;last\n";
+    EXPECT_EQ(*dir.Read("pcfg/sfexcp.cfg"), Crlf(expected));
+
+    // The controller dialog's later save writes the text-only combo as "text;".
+    CIniFile ini;
+    ASSERT_TRUE(ini.Open(dir / "pcfg/sfexcp.cfg"));
+    ControllerSettings s = ReadControllerSettings(ini, "ZN1", dir.Path());
+    EXPECT_TRUE(s.combos[1].Empty());
+    s.combos[1] = combos[1];
+    ASSERT_TRUE(SaveControllerSettings(dir.Path(), {"sfex", "", "ZN1"}, s));
+    ASSERT_TRUE(ini.Open(dir / "pcfg/sfexcp.cfg"));
+    EXPECT_EQ(ini.GetRawValue("combos", "2"), "b1b2b3;");
+    EXPECT_EQ(ReadControllerSettings(ini, "ZN1", dir.Path()).combos, s.combos);
+}
+
+TEST(GameCombos, NewGameFileAndUnsafeName) {
+    TempDir dir;
+    RecordingMessageService messages;
+    ComboTable combos;
+    combos[16] = {"b4b5b6", "All three kicks"};
+    ASSERT_TRUE(WriteGameCombos(dir.Path(), "abc", combos));
+    CIniFile ini;
+    ASSERT_TRUE(ini.Open(dir / "pcfg/abccp.cfg"));
+    EXPECT_EQ(ReadCombo(ini, "combos", "17"), combos[16]);
+    EXPECT_EQ(ini.SectionEntries("combos").size(), 32u);
+    EXPECT_FALSE(WriteGameCombos(dir.Path(), "../abc", combos));
+    EXPECT_FALSE(dir.Exists("abccp.cfg"));
+}
+
+TEST(FavouriteCombos, OpeningCreatesTheFileAndAnUnchangedLibraryWritesNothing) {
+    TempDir dir;
+    {
+        CIniFile ini;
+        ASSERT_TRUE(OpenFavouriteCombos(ini, dir.Path()));
+        FavouriteComboTable table = ReadFavouriteCombos(ini);
+        for (const auto& c : table)
+            EXPECT_TRUE(c.Empty());
+    }
+    EXPECT_EQ(*dir.Read("FavComobo.ini"), "");
+}
+
+TEST(FavouriteCombos, SaveWritesAll128KeysAndReadsBack) {
+    TempDir dir;
+    FavouriteComboTable table;
+    table[0] = {"b1b2b3", ""};
+    table[1] = {"", "desc only"};
+    table[127] = {"d,,dl,,l", "hadoken from right"};
+    {
+        CIniFile ini;
+        ASSERT_TRUE(OpenFavouriteCombos(ini, dir.Path()));
+        StoreFavouriteCombos(ini, table);
+    }
+    std::string expected = "[Combo]\n1=b1b2b3;\n2=;desc only\n";
+    for (int k = 3; k <= 127; ++k)
+        expected += std::to_string(k) + "=\n";
+    expected += "128=d,,dl,,l;hadoken from right\n";
+    EXPECT_EQ(*dir.Read("FavComobo.ini"), Crlf(expected));
+    CIniFile ini;
+    ASSERT_TRUE(OpenFavouriteCombos(ini, dir.Path()));
+    EXPECT_EQ(ReadFavouriteCombos(ini), table);
+}
+
+} // namespace
