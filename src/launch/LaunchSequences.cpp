@@ -1,0 +1,98 @@
+#include "launch/LaunchSequences.h"
+
+#include "app/FileIO.h"
+#include "app/MessageService.h"
+#include "renderer/RendererFiles.h"
+#include "renderer/RendererTypes.h"
+
+namespace {
+
+constexpr const char* kTempConfigName = "temp";
+
+int ClampPage(int page) {
+    return page >= 0 && page < kRendererCount ? page : 0;
+}
+
+bool RequireGame(const LaunchWindowState& state) {
+    if (!state.setName.empty())
+        return true;
+    ShowMessage("No Game Selected", std::string(), MsgButtons::Ok, MsgIcon::Information);
+    return false;
+}
+
+} // namespace
+
+bool StoreGameConfig(const std::string& programDir, const std::string& name, const LaunchWindowState& state) {
+    GameConfig config = state.config;
+    config.renderer = std::string(RendererTypeName(ClampPage(state.activePage)));
+    bool ok = ProcessGameConfig(programDir, name, GameConfigMode::Save, config);
+    return SaveRendererFiles(programDir, name, state.pages) && ok;
+}
+
+LaunchRequest RequestFromState(const LaunchWindowState& state, bool runNow) {
+    LaunchRequest r;
+    r.gameNumber = ParseGameNumber(state.gameNumberText);
+    r.setName = state.setName;
+    r.rendererPrefix = runNow ? kTempConfigName : state.setName;
+    r.rendererIndex = ClampPage(state.activePage);
+    r.gameSpecific = state.config.specific;
+    r.useController = state.config.useController;
+    r.softGpuUsesCfgFile = state.pages.softGpu.cfgFile;
+    r.netServer = state.netServer;
+    r.netConnect = state.netConnect;
+    r.connectAddress = state.connectAddress;
+    return r;
+}
+
+std::optional<LaunchRequest> PrepareRunNow(const std::string& programDir, const LaunchWindowState& state) {
+    if (!RequireGame(state))
+        return std::nullopt;
+    const int page = ClampPage(state.activePage);
+    EnsureRendererDirectory(RendererFilePath(programDir, ""));
+    RendererSettingsSet pages = state.pages;
+    ProcessRendererConfigFile(programDir, kTempConfigName, page, ConfigFileMode::Save, pages);
+    return RequestFromState(state, true);
+}
+
+std::optional<LaunchRequest> PrepareRunAndSave(const std::string& programDir,
+                                               const LaunchWindowState& state) {
+    if (!RequireGame(state))
+        return std::nullopt;
+    // The save button's store, then the store of the launch itself, as the window does both.
+    StoreGameConfig(programDir, state.setName, state);
+    StoreGameConfig(programDir, state.setName, state);
+    GameConfig stored;
+    ProcessGameConfig(programDir, state.setName, GameConfigMode::Load, stored);
+    LaunchRequest r = RequestFromState(state, false);
+    r.rendererIndex = RendererIndexFromTypeName(stored.renderer).value_or(0);
+    r.softGpuUsesCfgFile = SoftGpuUsesConfigFile(programDir, state.setName);
+    return r;
+}
+
+LaunchOutcome RunNow(const std::string& programDir, const LaunchWindowState& state,
+                     const LaunchHooks& hooks) {
+    std::optional<LaunchRequest> r = PrepareRunNow(programDir, state);
+    if (!r)
+        return LaunchOutcome{};
+    return LaunchGame(programDir, *r, state.showOutput, state.writeLogOnShowOutput, hooks);
+}
+
+LaunchOutcome RunAndSave(const std::string& programDir, const LaunchWindowState& state,
+                         const LaunchHooks& hooks) {
+    std::optional<LaunchRequest> r = PrepareRunAndSave(programDir, state);
+    if (!r)
+        return LaunchOutcome{};
+    return LaunchGame(programDir, *r, state.showOutput, state.writeLogOnShowOutput, hooks);
+}
+
+LaunchWindowState WindowStateFromStoredConfig(const std::string& programDir, int gameNumber,
+                                              const std::string& setName) {
+    LaunchWindowState state;
+    state.gameNumberText = FormatInt(gameNumber);
+    state.setName = setName;
+    ProcessGameConfig(programDir, setName, GameConfigMode::Load, state.config);
+    if (IsSafeFileName(setName))
+        LoadRendererFiles(programDir, setName, state.pages);
+    state.activePage = RendererIndexFromTypeName(state.config.renderer).value_or(0);
+    return state;
+}

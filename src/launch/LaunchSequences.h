@@ -1,0 +1,52 @@
+#pragma once
+// Run now and run and save: what is written before the launch, and which renderer it names.
+
+#include "launch/GameConfig.h"
+#include "launch/LaunchGame.h"
+#include "renderer/RendererSettings.h"
+
+#include <optional>
+#include <string>
+
+// The main window's state that a launch reads.
+struct LaunchWindowState {
+    std::string gameNumberText; // list column 0 of the selected row
+    std::string setName;        // list column 2; empty when no game is selected
+    int activePage = 0;         // the renderer page in front: 0 D3D, 1 OpenGL, 2 Glide, 3 SoftGPU
+    RendererSettingsSet pages;  // the values the four renderer pages show
+    GameConfig config;          // use-controller flag, trainer (1121), game-specific (1041); its
+                                // renderer is not read: the active page stands for it
+    bool netServer = false;     // 1236
+    bool netConnect = false;    // 1235
+    std::string connectAddress; // 1234
+    bool showOutput = false;    // 1033
+    bool writeLogOnShowOutput = false;
+};
+
+// What the save button stores for a configuration name: kgcfg/<name>.cfg with the active page as
+// renderer, then the four renderer files. False when any file was not written.
+bool StoreGameConfig(const std::string& programDir, const std::string& name, const LaunchWindowState& state);
+
+// Run now: "No Game Selected" without a set name; otherwise the active page is saved under "temp"
+// (nothing else is written) and the request names the temp file of the active page.
+std::optional<LaunchRequest> PrepareRunNow(const std::string& programDir, const LaunchWindowState& state);
+
+// Run and save: "No Game Selected" without a set name; otherwise the game's configuration is
+// stored and the request names the game's own files and the renderer stored in kgcfg.
+std::optional<LaunchRequest> PrepareRunAndSave(const std::string& programDir, const LaunchWindowState& state);
+
+// The whole launches: prepare, build, run with the state's output and log settings.
+LaunchOutcome RunNow(const std::string& programDir, const LaunchWindowState& state,
+                     const LaunchHooks& hooks = {});
+LaunchOutcome RunAndSave(const std::string& programDir, const LaunchWindowState& state,
+                         const LaunchHooks& hooks = {});
+
+// The window state a game's stored configuration gives (as selecting it in the list would):
+// kgcfg/<set>.cfg loaded (created with defaults when missing), the four renderer files loaded,
+// the stored renderer in front. Network, output and log settings are left off.
+LaunchWindowState WindowStateFromStoredConfig(const std::string& programDir, int gameNumber,
+                                              const std::string& setName);
+
+// The request a launch of the state would make, without writing anything: prefix "temp" and the
+// active page for run now, the set name and the active page (which run and save stores) otherwise.
+LaunchRequest RequestFromState(const LaunchWindowState& state, bool runNow);
