@@ -1,0 +1,122 @@
+#include "catalogue/Catalogue.h"
+
+#include "CatalogueFixture.h"
+#include "support/RecordingMessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class LoadCatalogueTest : public ProgramDirFixture, public testing::Test {
+protected:
+    CatalogueLoadResult Load(RecordingSink& sink, std::string& audit, DatGenerator gen = {}) {
+        if (!gen)
+            gen = [this](const std::string&) {
+                ++generatorRuns;
+                return true;
+            };
+        return LoadCatalogue(Path(), sink, audit, gen);
+    }
+    RecordingMessageService messages;
+    int generatorRuns = 0;
+};
+
+TEST_F(LoadCatalogueTest, NoDatFilesRunTheGeneratorOnceThenReportTheFailure) {
+    RecordingSink sink;
+    std::string audit;
+    CatalogueLoadResult r = Load(sink, audit);
+    EXPECT_EQ(generatorRuns, 1);
+    EXPECT_TRUE(r.generated);
+    EXPECT_TRUE(r.creationFailed);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[0].text, "No dats found creating standard");
+    EXPECT_EQ(messages.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.messages[1].text, "data creation failed");
+    EXPECT_EQ(messages.messages[1].icon, MsgIcon::Stop);
+    EXPECT_TRUE(sink.records.empty());
+    EXPECT_EQ(sink.begun, 0u);
+}
+
+TEST_F(LoadCatalogueTest, GeneratedDatsAreLoadedAtOnce) {
+    RecordingSink sink;
+    std::string audit;
+    CatalogueLoadResult r = Load(sink, audit, [this](const std::string& dir) {
+        Dat({"made", {}});
+        return true;
+    });
+    EXPECT_TRUE(r.generated);
+    EXPECT_FALSE(r.creationFailed);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"No dats found creating standard"});
+    ASSERT_EQ(sink.records.size(), 1u);
+    EXPECT_EQ(sink.records[0].name, "made");
+}
+
+TEST_F(LoadCatalogueTest, GamesComeInByteOrderOfTheDatNamesWithStatusAndInfo) {
+    Dat({"b", {{"x.bin", "X"}}, "", "", 2});
+    Dat({"B", {{"x.bin", "X"}}, "", "", 3});
+    Dat({"a", {{"x.bin", "X"}}, "", "", 1});
+    Zip("a", {{"x.bin", "X"}});
+    Write("dats/other.dat", "Name=a\nDescription=Same name\n"); // two dats, same Name: two games
+    RecordingSink sink;
+    std::string audit = "T";
+    CatalogueLoadResult r = Load(sink, audit);
+    EXPECT_EQ(generatorRuns, 0);
+    EXPECT_EQ(r.datFiles, 4u);
+    EXPECT_EQ(sink.begun, 4u);
+    ASSERT_EQ(sink.records.size(), 4u);
+    EXPECT_EQ(sink.records[0].name, "B");
+    EXPECT_EQ(sink.records[1].name, "a");
+    EXPECT_EQ(sink.records[1].status, RomStatus::Complete);
+    EXPECT_EQ(sink.records[2].name, "b");
+    EXPECT_EQ(sink.records[2].status, RomStatus::MissingBiosOk);
+    EXPECT_EQ(sink.records[2].infoText, "x.bin Not Found\n");
+    EXPECT_EQ(sink.records[2].system, "ZN1");
+    EXPECT_EQ(sink.records[3].description, "Same name");
+    EXPECT_EQ(audit, "T\nB\nx.bin Not Found\n\na\n\nb\nx.bin Not Found\n\na\n");
+    EXPECT_TRUE(messages.messages.empty());
+    // Every game got its per-game file, named after the dat file.
+    for (const char* n : {"a", "B", "b", "other"})
+        EXPECT_TRUE(Exists(std::string("kgcfg/") + n + ".cfg")) << n;
+}
+
+TEST_F(LoadCatalogueTest, AnUnreadableDatIsListedClearedAndCompleteWithoutBios) {
+    Dat({"a", {{"x.bin", "X"}}, "p", "bios", 9});
+    std::filesystem::create_directories(*this / "dats/broken.dat"); // cannot be read as a file
+    RecordingSink sink;
+    std::string audit;
+    Load(sink, audit);
+    ASSERT_EQ(sink.records.size(), 2u);
+    const GameRecord& r = sink.records[1];
+    EXPECT_EQ(r.name, "");
+    EXPECT_EQ(r.gameNumber, 0);
+    EXPECT_EQ(r.parent, "");
+    EXPECT_EQ(r.bios, "");
+    EXPECT_TRUE(r.romEntries.empty());
+    EXPECT_EQ(r.status, RomStatus::CompleteNoBios);
+}
+
+TEST_F(LoadCatalogueTest, SetNamesLeavingTheirFolderAreRefused) {
+    Write("dats/evil.dat", "Name=../../escape\nRomInfo=a:1\n");
+    Write("dats/evil2.dat", "Name=sub/dir\n");
+    Dat({"fine", {}});
+    RecordingSink sink;
+    std::string audit;
+    Load(sink, audit);
+    ASSERT_EQ(sink.records.size(), 1u);
+    EXPECT_EQ(sink.records[0].name, "fine");
+    EXPECT_EQ(audit.find("escape"), std::string::npos);
+    EXPECT_FALSE(Exists("kgcfg/evil.cfg"));
+}
+
+TEST_F(LoadCatalogueTest, AnExistingGameFileIsNotTouched) {
+    Dat({"g", {}});
+    Write("kgcfg/g.cfg", "[Plugins]\r\nController=1\r\nRenderer=Glide\r\n");
+    RecordingSink sink;
+    std::string audit;
+    Load(sink, audit);
+    EXPECT_EQ(Read("kgcfg/g.cfg"), "[Plugins]\r\nController=1\r\nRenderer=Glide\r\n");
+}
+
+} // namespace
