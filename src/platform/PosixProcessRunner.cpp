@@ -80,10 +80,13 @@ private:
     bool okSteps_ = true;
 };
 
-void WaitForChild(pid_t pid) {
+// Waits without a limit; returns the exit status, or -1 when the child did not exit normally.
+int WaitForChild(pid_t pid) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t r;
+    while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    return r == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void CloseFd(int fd) {
@@ -190,7 +193,7 @@ SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::stri
         result.output.append(buf, got);
     }
     CloseFd(readEnd);
-    WaitForChild(pid);
+    result.exitCode = WaitForChild(pid);
     result.status = SpawnStatus::Ok;
     return result;
 }

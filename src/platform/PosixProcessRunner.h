@@ -18,6 +18,7 @@ struct SpawnCapture {
     SpawnStatus status = SpawnStatus::StartFailed;
     std::string output;     // stdout and stderr of the child, in the order written
     bool truncated = false; // more than maxBytes arrived; the rest was read and dropped
+    int exitCode = -1;      // the exit status; -1 when the child did not exit normally
 };
 
 // The path argv[0] names: as given when it holds a '/', otherwise the program directory's

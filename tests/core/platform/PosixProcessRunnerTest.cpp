@@ -59,6 +59,11 @@ TEST(Runner, CapKeepsTheFirstBytesAndDrainsTheRestSoTheChildEnds) {
     EXPECT_EQ(c.output, std::string(1000, 'x'));
 }
 
+TEST(Runner, ExitStatusIsReported) {
+    EXPECT_EQ(SpawnCaptured(Sh("exit 3"), "", "", 10).exitCode, 3);
+    EXPECT_EQ(SpawnCaptured(Sh("kill -9 $$"), "", "", 10).exitCode, -1);
+}
+
 TEST(Runner, OutputOfExactlyTheCapIsNotTruncated) {
     SpawnCapture c = SpawnCaptured(Sh("printf 12345"), "", "", 5);
     EXPECT_FALSE(c.truncated);
