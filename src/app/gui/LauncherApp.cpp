@@ -1,0 +1,52 @@
+#include "app/gui/LauncherApp.h"
+
+#include "app/FileIO.h"
+#include "app/MessageService.h"
+#include "app/ProgramSettings.h"
+#include "mainwnd/gui/LauncherDlg.h"
+#include "platform/ProgramDirectory.h"
+#include "ui/InstanceChecker.h"
+#include "ui/ModalRunner.h"
+
+#include <QTimer>
+
+CLauncherApp::CLauncherApp() = default;
+
+CLauncherApp::~CLauncherApp() = default;
+
+bool CLauncherApp::InitInstance() {
+    // 1-3.
+    const std::string programDir = GetProgramDirectory();
+    ProgramSettings::Open(settings_, programDir);
+    const int noKivo = ProgramSettings::ReadInt(settings_, ProgramSettings::kNoKivo);
+
+    // 4-5. Exactly 1 lets the front end start without the emulator.
+    emulatorFound_ = FileExists(JoinPath(programDir, EmulatorExecutableName()));
+    if (!emulatorFound_)
+        ShowMessage(std::string(EmulatorExecutableName()) + " not found", std::string(), MsgButtons::Ok,
+                    MsgIcon::Stop);
+    const int run = emulatorFound_ ? 1 : noKivo;
+
+    if (run == 1) {
+        // 8.
+        dialog_ = std::make_unique<CLauncherDlg>(programDir);
+        // 9-10. A second instance hands over to the first and shows nothing.
+        CInstanceChecker checker;
+        if (checker.IsAnotherInstanceRunning()) {
+            checker.BringOtherInstanceToFront();
+            handedOver_ = true;
+        } else {
+            if (onShown_) {
+                CLauncherDlg* dlg = dialog_.get();
+                QTimer::singleShot(0, dlg, [this, dlg] { onShown_(*dlg); });
+            }
+            dialogRun_ = true;
+            RunModal(*dialog_);
+        }
+    }
+
+    // 11. The dialog's store writes KiVoGUI.ini now if it was changed; the app's own store, never
+    // changed, is released with the application object.
+    dialog_.reset();
+    return false;
+}

@@ -1,0 +1,668 @@
+#include "mainwnd/gui/LauncherDlg.h"
+
+#include "app/FileIO.h"
+#include "app/MessageService.h"
+#include "app/ProgramSettings.h"
+#include "catalogue/DatGeneration.h"
+#include "mainwnd/gui/AboutDlg.h"
+#include "mainwnd/gui/LauncherLayout.h"
+#include "platform/ProgramDirectory.h"
+#include "renderer/RendererMigration.h"
+#include "trainer/TrainerIni.h"
+#include "ui/CtrlId.h"
+#include "ui/InstanceChecker.h"
+#include "ui/IpAddressCtrl.h"
+#include "ui/ListCtrlEx.h"
+#include "ui/ModalRunner.h"
+#include "ui/ResourceIds.h"
+#include "ui/StatusIcons.h"
+#include "ui/StringTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QStyle>
+
+namespace PS = ProgramSettings;
+
+namespace {
+
+// Controls that keep their distance from the right edge when the window is resized.
+constexpr int kMoveRight[] = {
+    IDC_RENDERER_AREA,     IDC_GROWSIZE,           IDC_RUN_AND_SAVE,        IDC_SET_AS_DEFAULT,
+    IDC_RUN_NOW,           IDC_CREATE_SHORTCUT,    IDC_LOAD_DEFAULTS,       IDC_REREAD_ROMS,
+    IDC_RESTORE_CONFIG,    IDC_EDIT_GAME_SETTINGS, IDC_CONTROLLER_SETTINGS, IDC_SAVE_CONFIG,
+    IDC_USE_GAME_SETTINGS, IDC_SHOW_OUTPUT,        IDC_SHOW_RENDERER,       IDC_SCREENSHOT,
+    IDC_USE_TRAINER,       IDC_TRAINER_SETTINGS};
+// Controls that keep their distance from the bottom edge.
+constexpr int kMoveDown[] = {IDC_RUN_SERVER, IDC_CONNECT_TO_IP, IDC_SERVER_ADDRESS};
+// Buttons shown only with the renderer panel.
+constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT};
+
+QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
+    : QDialog(parent), programDir_(std::move(programDir)) {
+    setCtrlId(this, IDD_LAUNCHER);
+    setWindowTitle(Q(kLauncherCaption));
+    setWindowIcon(MainIcon());
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    CreateMenus();
+    CreateControls();
+    CreateContextMenu();
+    ConnectCommands();
+    rolloverTimer_.setInterval(kRolloverTimerMs);
+    const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
+    resize(client.width(), client.height() + menuBarHeight_);
+    prevClient_ = ClientSize();
+    PlaceSizeGrip();
+}
+
+CLauncherDlg::~CLauncherDlg() = default;
+
+QSize CLauncherDlg::ClientSize() const {
+    return QSize(width(), height() - menuBarHeight_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls and menus
+
+QPushButton* CLauncherDlg::AddButton(int id, const char* text, const QRect& dlu) {
+    auto* b = new QPushButton(Q(text), this);
+    b->setAutoDefault(false);
+    setCtrlId(b, id);
+    b->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
+    return b;
+}
+
+QCheckBox* CLauncherDlg::AddCheck(int id, const char* text, const QRect& dlu) {
+    auto* c = new QCheckBox(Q(text), this);
+    setCtrlId(c, id);
+    c->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
+    return c;
+}
+
+QLabel* CLauncherDlg::AddMarker(int id, const char* text, const QRect& dlu) {
+    auto* l = new QLabel(Q(text), this);
+    setCtrlId(l, id);
+    l->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
+    l->hide();
+    return l;
+}
+
+void CLauncherDlg::CreateMenus() {
+    menuBar_ = new QMenuBar(this);
+    setCtrlId(menuBar_, IDR_MAINMENU);
+    auto add = [this](QMenu* menu, int id, const char* text, bool checkable = false) {
+        QAction* a = menu->addAction(Q(text));
+        setCtrlId(a, id);
+        a->setCheckable(checkable);
+        return a;
+    };
+    QMenu* file = menuBar_->addMenu(Q("파일(&F)"));
+    add(file, ID_FILE_SAVE_AND_RUN, "저장 및 실행(&R)");
+    add(file, ID_FILE_RUN_WITHOUT_SAVING, "저장안함 및 실행(&n)");
+    add(file, ID_FILE_EXIT, "종료(&x)");
+    QMenu* options = menuBar_->addMenu(Q("옵션(&O)"));
+    add(options, ID_OPTIONS_DEFAULT_SETTINGS, "기본 설정 열기(&D)");
+    add(options, ID_OPTIONS_CREATE_DATS, "dats 생성(&C)");
+    add(options, ID_OPTIONS_CREATE_AUDIT, "audit파일 생성(&a)");
+    add(options, ID_OPTIONS_WRITE_LOG, "출력 보기 및 로그 작성(&W)", true);
+    add(options, ID_OPTIONS_FAV_COMBOS, "즐겨쓰는 콤보 편집(&E)");
+    QMenu* view = menuBar_->addMenu(Q("보기"));
+    add(view, ID_VIEW_SELECTED_AT_START, "시작 시 선택 게임실행(&g)", true);
+    add(view, ID_VIEW_SHOW_AVAILABLE, "사용 가능만 보기", true);
+    add(view, ID_VIEW_IMAGE_ROLLOVER, "이미지 덧 보기", true);
+    QMenu* help = menuBar_->addMenu(Q("도움말(&H)"));
+    add(help, ID_HELP_ABOUT, "대하여(&A)");
+    // The system menu's about item: the window manager's menu is out of reach here, so the
+    // item lives in the help menu too and its command stays reachable by its id.
+    help->addSeparator();
+    add(help, IDM_ABOUTBOX, LoadResString(IDS_ABOUT).c_str());
+    for (QMenu* m : {file, options, view, help})
+        connect(m, &QMenu::aboutToShow, this, &CLauncherDlg::UpdateMenuChecks);
+    menuBarHeight_ = menuBar_->sizeHint().height();
+}
+
+void CLauncherDlg::CreateContextMenu() {
+    contextMenu_ = new QMenu(this);
+    setCtrlId(contextMenu_, IDR_GAME_CONTEXT);
+    auto add = [this](int id, const char* text) {
+        QAction* a = contextMenu_->addAction(Q(text));
+        setCtrlId(a, id);
+        a->setData(Q(text)); // the resource text, restored each time the menu opens
+        return a;
+    };
+    add(ID_CTX_GAME_NAME, "thename");
+    contextMenu_->addSeparator();
+    add(ID_CTX_RUN_WITHOUT_SAVING, "저장안함 및 실행(&n)");
+    add(ID_CTX_SAVE_AND_RUN, "저장 및 실행(&R)");
+    contextMenu_->addSeparator();
+    add(ID_CTX_GAME_SETTINGS, "게임 설정 편집");
+    add(ID_CTX_CONTROLLER, "조종기 배치 편집");
+    add(ID_CTX_TRAINER, "트레이너 사용");
+    contextMenu_->addSeparator();
+    add(ID_CTX_NEXT_IMAGE, "다음 이미지 덧 보기");
+    add(ID_CTX_IMAGE_AS_DEFAULT, "이미지를 기본값으로 설정");
+}
+
+void CLauncherDlg::CreateControls() {
+    list_ = new CListCtrlEx(this);
+    setCtrlId(list_, IDC_GAME_LIST);
+    list_->setGeometry(DluToPixels(kListRect).translated(0, menuBarHeight_));
+
+    auto* shotLabel = AddMarker(0, "스크린 샷", kScreenshotLabelRect);
+    shotLabel->setObjectName(QStringLiteral("screenshotLabel"));
+    auto* shot = new QLabel(this);
+    setCtrlId(shot, IDC_SCREENSHOT);
+    shot->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shot->setAlignment(Qt::AlignCenter);
+    shot->setGeometry(
+        QRect(DluToPixels(kScreenshotRect.topLeft()) + QPoint(0, menuBarHeight_), kScreenshotPixels));
+
+    QPushButton* runNow = AddButton(IDC_RUN_NOW, "바로 실행", kRunNowRect);
+    runNow->setDefault(true);
+    AddButton(IDC_RUN_AND_SAVE, "실행 및 저장", kRunAndSaveRect);
+    AddButton(IDC_CREATE_SHORTCUT, "바탕화면 아이콘 생성", kShortcutRect);
+    AddButton(IDC_REREAD_ROMS, "롬 다시 읽기", kRereadRect);
+    AddCheck(IDC_USE_GAME_SETTINGS, "게임 개별 설정 사용", kUseGameSettingsRect);
+    AddButton(IDC_EDIT_GAME_SETTINGS, "게임 설정 편집", kEditGameSettingsRect);
+    AddButton(IDC_CONTROLLER_SETTINGS, "조종기 설정", kControllerRect);
+    QCheckBox* useTrainer = AddCheck(IDC_USE_TRAINER, "", kUseTrainerRect);
+    useTrainer->hide();
+    useTrainer->setEnabled(false);
+    AddButton(IDC_TRAINER_SETTINGS, "트레이너 설정", kTrainerRect);
+    QPushButton* showRenderer = AddButton(IDC_SHOW_RENDERER, "렌더러 설정 보기", kShowRendererRect);
+    showRenderer->setCheckable(true); // a push-like check box
+    AddCheck(IDC_SHOW_OUTPUT, "KiVo 출력 보기", kShowOutputRect);
+    AddCheck(IDC_RUN_SERVER, "서버 실행", kRunServerRect);
+    AddCheck(IDC_CONNECT_TO_IP, "이 IP로 접속", kConnectRect);
+    address_ = new CIpAddressCtrl(this);
+    setCtrlId(address_, IDC_SERVER_ADDRESS);
+    address_->setGeometry(DluToPixels(kAddressRect).translated(0, menuBarHeight_));
+    address_->setEnabled(false);
+    AddButton(IDC_SAVE_CONFIG, "저장", kSaveRect);
+    AddButton(IDC_RESTORE_CONFIG, "복원", kRestoreRect);
+    AddButton(IDC_LOAD_DEFAULTS, "기본값 부르기", kLoadDefaultsRect);
+    AddButton(IDC_SET_AS_DEFAULT, "기본값으로 설정", kSetAsDefaultRect);
+    for (int id : kPanelButtons)
+        GetDlgItem(this, id)->hide();
+
+    auto* area = new QFrame(this);
+    setCtrlId(area, IDC_RENDERER_AREA);
+    area->setGeometry(DluToPixels(kRendererAreaRect).translated(0, menuBarHeight_));
+    area->hide();
+    AddMarker(IDC_GROWSIZE, "Growsize", kGrowsizeRect);
+    AddMarker(IDC_MINSIZE, "min size", kMinsizeRect);
+
+    sizeGrip_ = new QSizeGrip(this);
+    setCtrlId(sizeGrip_, IDC_SIZE_GRIP);
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    sizeGrip_->resize(extent, extent);
+}
+
+void CLauncherDlg::ConnectCommands() {
+    auto button = [this](int id) { return qobject_cast<QAbstractButton*>(GetDlgItem(this, id)); };
+    auto onClick = [&](int id, void (CLauncherDlg::*handler)()) {
+        connect(button(id), &QAbstractButton::clicked, this, handler);
+    };
+    onClick(IDC_SHOW_OUTPUT, &CLauncherDlg::OnShowOutput);
+    onClick(IDC_RUN_SERVER, &CLauncherDlg::OnRunServer);
+    onClick(IDC_CONNECT_TO_IP, &CLauncherDlg::OnConnectToIp);
+    onClick(IDC_SHOW_RENDERER, &CLauncherDlg::OnShowRenderer);
+
+    // Menu and context-menu commands that do what a button does reach that button's handlers.
+    auto asButton = [this, button](int commandId, int buttonId) {
+        QAbstractButton* b = button(buttonId);
+        connect(GetCommand(this, commandId), &QAction::triggered, this, [b] { emit b->clicked(false); });
+    };
+    asButton(ID_FILE_SAVE_AND_RUN, IDC_RUN_AND_SAVE);
+    asButton(ID_FILE_RUN_WITHOUT_SAVING, IDC_RUN_NOW);
+    asButton(ID_CTX_RUN_WITHOUT_SAVING, IDC_RUN_NOW);
+    asButton(ID_CTX_SAVE_AND_RUN, IDC_RUN_AND_SAVE);
+    asButton(ID_CTX_GAME_SETTINGS, IDC_EDIT_GAME_SETTINGS);
+    asButton(ID_CTX_CONTROLLER, IDC_CONTROLLER_SETTINGS);
+    asButton(ID_CTX_TRAINER, IDC_TRAINER_SETTINGS);
+
+    auto onCommand = [this](int id, void (CLauncherDlg::*handler)()) {
+        connect(GetCommand(this, id), &QAction::triggered, this, handler);
+    };
+    onCommand(ID_FILE_EXIT, &CLauncherDlg::OnExit);
+    onCommand(ID_OPTIONS_WRITE_LOG, &CLauncherDlg::OnWriteLog);
+    onCommand(ID_VIEW_SELECTED_AT_START, &CLauncherDlg::OnSelectedAtStart);
+    onCommand(ID_VIEW_IMAGE_ROLLOVER, &CLauncherDlg::OnImageRollover);
+    onCommand(ID_HELP_ABOUT, &CLauncherDlg::OnAbout);
+    connect(GetCommand(this, IDM_ABOUTBOX), &QAction::triggered, this,
+            [this] { OnSysCommand(IDM_ABOUTBOX); });
+
+    connect(list_, &CListCtrlEx::Clicked, this, &CLauncherDlg::OnSelectionChanged);
+    connect(list_, &CListCtrlEx::ItemChanged, this, &CLauncherDlg::OnSelectionChanged);
+    connect(list_, &CListCtrlEx::DoubleClicked, this,
+            [button] { emit button(IDC_RUN_AND_SAVE)->clicked(false); });
+    connect(list_, &CListCtrlEx::RightClicked, this, &CLauncherDlg::OnListRightClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Initialisation
+
+void CLauncherDlg::setVisible(bool visible) {
+    if (visible && !initialised_)
+        InitDialog();
+    QDialog::setVisible(visible);
+}
+
+void CLauncherDlg::InitDialog() {
+    if (initialised_)
+        return;
+    initialised_ = true;
+
+    // 1. The address is entered only for a connection; the first size is the smallest height.
+    address_->setEnabled(false);
+    minHeight_ = height();
+
+    // 2. Single-instance registration.
+    instanceChecker_ = std::make_unique<CInstanceChecker>();
+    if (!instanceChecker_->IsAnotherInstanceRunning())
+        instanceChecker_->RegisterThisInstance(this);
+
+    // 3.
+    title_ = windowTitle();
+    selectedRow_ = -1;
+    settingsChanged_ = false;
+
+    // 4.
+    PS::Open(settings_, programDir_);
+
+    // 5. Without the trainer program its controls stay off.
+    if (!FileExists(JoinPath(programDir_, std::string(kTrainerProgramName)))) {
+        GetDlgItem(this, IDC_USE_TRAINER)->setEnabled(false);
+        GetDlgItem(this, IDC_TRAINER_SETTINGS)->setEnabled(false);
+    }
+
+    // 6. Renderer files of the older layout.
+    if (NeedsRendererMigration(programDir_))
+        MigrateOldRendererFiles(programDir_);
+
+    // 7.
+    settings_.SetAutoSave(true);
+    SettingsUpgrade();
+
+    // 10. Column widths and the filter.
+    showAvailable_ = PS::ReadInt(settings_, PS::kShowAvailable);
+
+    // 11. The renderer panel starts hidden: the window loses its width.
+    layoutReady_ = false;
+    const QWidget* grow = GetDlgItem(this, IDC_GROWSIZE);
+    ResizeClient(ClientSize().width() - grow->width(), ClientSize().height());
+    initialSize_ = size();
+    minWidth_ = width();
+    setMinimumSize(minWidth_, minHeight_);
+    layoutReady_ = true;
+
+    // 12. The size the user added, replayed through the size handling.
+    const int xo = PS::ReadInt(settings_, PS::kXOffset);
+    const int yo = PS::ReadInt(settings_, PS::kYOffset);
+    ResizeClient(ClientSize().width() + xo, ClientSize().height() + yo);
+
+    // 13.
+    static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_RENDERER))
+        ->setChecked(PS::ReadInt(settings_, PS::kShowConfig) != 0);
+    ApplyRendererPane();
+
+    // 14. Centred on the desktop.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+
+    // 15.
+    InitGameList();
+
+    // 16.
+    writeLogOnShowOutput_ = PS::ReadInt(settings_, PS::kWriteLogOnShowOutput);
+    imageRollover_ = PS::ReadInt(settings_, PS::kImageRollover);
+    rolloverTime_ = PS::ReadAndStoreRolloverTime(settings_);
+    if (imageRollover_)
+        rolloverTimer_.start(kRolloverTimerMs);
+
+    // 17.
+    static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_OUTPUT))
+        ->setChecked(PS::ReadInt(settings_, PS::kShowOutput) != 0);
+
+    // 18. The saved sort, direction and header mark.
+    list_->SetSortColumn(sortCol_);
+    list_->SortColumn(sortCol_, sortAscending_ != 0);
+    list_->SetHeaderMark(sortAscending_ ? sortCol_ + 1 : -(sortCol_ + 1));
+
+    // 20.
+    showSelectedAtStart_ = PS::ReadInt(settings_, PS::kShowSelectedAtStart);
+    if (showSelectedAtStart_)
+        SelectPreviousGame();
+
+    // 21.
+    PlaceSizeGrip();
+
+    // 22.
+    settingsChanged_ = false;
+    UpdateMenuChecks();
+}
+
+void CLauncherDlg::SettingsUpgrade() {
+    if (PS::ReadText(settings_, PS::kIniVersion) != PS::kCurrentIniVersion) {
+        if (ShowMessage("Would you like to add the default comments to your dat files", "Recreate dats?",
+                        MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+            GenerateDats(programDir_);
+        settings_.SetValue(PS::kIniVersion.section, PS::kIniVersion.key, PS::kCurrentIniVersion);
+    }
+}
+
+void CLauncherDlg::InitGameList() {
+    for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
+        list_->SetColumnWidth(c, PS::ReadInt(settings_, PS::kColWidth[c]));
+    list_->SetImageList(StatusImageList());
+    sortCol_ = PS::ReadInt(settings_, PS::kSortCol);
+    sortAscending_ = PS::ReadInt(settings_, PS::kSortAscending);
+}
+
+void CLauncherDlg::SetSortState(int column, bool ascending) {
+    sortCol_ = column;
+    sortAscending_ = ascending ? 1 : 0;
+}
+
+void CLauncherDlg::SelectPreviousGame() {
+    const int previous = PS::ReadInt(settings_, PS::kPreviousSel);
+    const int rows = list_->GetItemCount();
+    if (previous == 0 || previous > rows)
+        return;
+    std::string wanted = FormatInt(previous);
+    if (previous < 10)
+        wanted.insert(wanted.begin(), ' ');
+    const QString key = QString::fromStdString(wanted);
+    for (int row = 0; row < rows; ++row) {
+        if (QString::fromStdString(list_->GetItemText(row, 0)).compare(key, Qt::CaseInsensitive) == 0) {
+            busy_ = true;
+            list_->SelectRow(row);
+            busy_ = false;
+            selectedRow_ = row;
+            list_->EnsureVisible(row);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection
+
+std::string CLauncherDlg::SelectedSetName() const {
+    const int row = list_->GetSelectedRow();
+    if (row < 0)
+        return std::string();
+    std::string name = list_->GetItemText(row, 2);
+    if (name.size() > 255)
+        name.resize(255);
+    return name;
+}
+
+void CLauncherDlg::OnSelectionChanged() {
+    const int row = list_->GetSelectedRow();
+    if (row == selectedRow_ || row < 0 || busy_)
+        return;
+    busy_ = true;
+    settingsChanged_ = false;
+    busy_ = false;
+    selectedRow_ = row;
+    list_->setFocus();
+    settingsChanged_ = false;
+    GetDlgItem(this, IDC_USE_TRAINER)->setEnabled(false);
+    GetDlgItem(this, IDC_TRAINER_SETTINGS)->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+void CLauncherDlg::UpdateMenuChecks() {
+    GetCommand(this, ID_VIEW_SELECTED_AT_START)->setChecked(showSelectedAtStart_ != 0);
+    GetCommand(this, ID_VIEW_IMAGE_ROLLOVER)->setChecked(imageRollover_ != 0);
+    GetCommand(this, ID_VIEW_SHOW_AVAILABLE)->setChecked(showAvailable_ != 0);
+    GetCommand(this, ID_OPTIONS_WRITE_LOG)->setChecked(writeLogOnShowOutput_ != 0);
+}
+
+void CLauncherDlg::UpdateContextMenu() {
+    for (QAction* a : contextMenu_->actions())
+        if (a->data().isValid())
+            a->setText(a->data().toString());
+    const bool selected = !SelectedSetName().empty();
+    auto cmd = [this](int id) { return GetCommand(this, id); };
+    auto checked = [this](int id) {
+        return static_cast<QAbstractButton*>(GetDlgItem(this, id))->isChecked();
+    };
+
+    QAction* name = cmd(ID_CTX_GAME_NAME);
+    if (selected) {
+        std::string title = list_->GetItemText(list_->GetSelectedRow(), 1);
+        const size_t colon = title.find(':');
+        if (colon != std::string::npos && colon != 0)
+            title.resize(colon);
+        name->setText(QString::fromStdString(title));
+        name->setEnabled(true);
+    } else {
+        name->setText(QStringLiteral("Nothing selected"));
+        name->setEnabled(false);
+    }
+    cmd(ID_CTX_RUN_WITHOUT_SAVING)->setEnabled(selected);
+    cmd(ID_CTX_SAVE_AND_RUN)->setEnabled(selected);
+    cmd(ID_CTX_GAME_SETTINGS)->setEnabled(selected);
+    cmd(ID_CTX_CONTROLLER)->setEnabled(selected);
+    cmd(ID_CTX_TRAINER)->setEnabled(selected);
+    if (selected) {
+        cmd(ID_CTX_GAME_SETTINGS)
+            ->setText(checked(IDC_USE_GAME_SETTINGS) ? QStringLiteral("Edit Game specific config")
+                                                     : Q("게임 개별 설정 사용"));
+        cmd(ID_CTX_CONTROLLER)
+            ->setText(useControllerPlugin_ ? QStringLiteral("Edit Controller config")
+                                           : Q("조종기 플러그인 사용"));
+        cmd(ID_CTX_TRAINER)
+            ->setText(checked(IDC_USE_TRAINER) ? QStringLiteral("Edit Trainer config")
+                                               : QStringLiteral("Use Trainer"));
+    }
+    // The screenshot panel knows the game's images; without any, the image commands stay off.
+    cmd(ID_CTX_NEXT_IMAGE)->setEnabled(selected && gameImageCount_ > 0);
+    cmd(ID_CTX_IMAGE_AS_DEFAULT)->setEnabled(selected && gameImageCount_ > 0 && !shownImageIsDefault_);
+}
+
+void CLauncherDlg::OnListRightClick(QPoint globalPos) {
+    rolloverTimer_.stop();
+    UpdateContextMenu();
+    contextMenu_->exec(globalPos);
+    if (imageRollover_)
+        rolloverTimer_.start(kRolloverTimerMs);
+}
+
+void CLauncherDlg::OnSysCommand(int id) {
+    if (id >= IDM_ABOUTBOX && id <= IDM_ABOUTBOX_LAST)
+        OnAbout();
+}
+
+void CLauncherDlg::OnAbout() {
+    CAboutDlg about(programDir_, this);
+    RunModal(about);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toggles
+
+void CLauncherDlg::OnShowOutput() {
+    PS::WriteFlag(settings_, PS::kShowOutput,
+                  static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_OUTPUT))->isChecked());
+}
+
+void CLauncherDlg::OnRunServer() {
+    const bool server = static_cast<QAbstractButton*>(GetDlgItem(this, IDC_RUN_SERVER))->isChecked();
+    GetDlgItem(this, IDC_CONNECT_TO_IP)->setEnabled(!server);
+}
+
+void CLauncherDlg::OnConnectToIp() {
+    const bool connectTo = static_cast<QAbstractButton*>(GetDlgItem(this, IDC_CONNECT_TO_IP))->isChecked();
+    GetDlgItem(this, IDC_RUN_SERVER)->setEnabled(!connectTo);
+    address_->setEnabled(connectTo);
+}
+
+void CLauncherDlg::OnWriteLog() {
+    writeLogOnShowOutput_ = writeLogOnShowOutput_ ? 0 : 1;
+    PS::WriteInt(settings_, PS::kWriteLogOnShowOutput, writeLogOnShowOutput_);
+    UpdateMenuChecks();
+}
+
+void CLauncherDlg::OnSelectedAtStart() {
+    showSelectedAtStart_ = showSelectedAtStart_ ? 0 : 1;
+    PS::WriteFlag(settings_, PS::kShowSelectedAtStart, showSelectedAtStart_ != 0);
+    UpdateMenuChecks();
+}
+
+void CLauncherDlg::OnImageRollover() {
+    imageRollover_ = imageRollover_ ? 0 : 1;
+    if (imageRollover_)
+        rolloverTimer_.start(kRolloverTimerMs);
+    else
+        rolloverTimer_.stop();
+    PS::WriteInt(settings_, PS::kImageRollover, imageRollover_);
+    UpdateMenuChecks();
+}
+
+void CLauncherDlg::OnShowRenderer() {
+    ApplyRendererPane();
+}
+
+// The exit command ends the dialog at once: no close handling, so the close settings stay as
+// they were (toggled settings are already in the store).
+void CLauncherDlg::OnExit() {
+    done(QDialog::Rejected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void CLauncherDlg::ResizeClient(int width, int height) {
+    resize(width, height + menuBarHeight_);
+    OnSize(ClientSize());
+}
+
+void CLauncherDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    menuBar_->setGeometry(0, 0, width(), menuBarHeight_);
+    OnSize(ClientSize());
+}
+
+void CLauncherDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool nowMinimised = isMinimized();
+    if (minimised_ && !nowMinimised)
+        prevClient_ = ClientSize(); // coming back: whatever the platform reported meanwhile is no user resize
+    minimised_ = nowMinimised;
+}
+
+void CLauncherDlg::OnSize(QSize client) {
+    if (minimised_ || isMinimized())
+        return;
+    if (layoutReady_) {
+        const int dx = client.width() - prevClient_.width();
+        const int dy = client.height() - prevClient_.height();
+        if (dx || dy) {
+            for (int id : kMoveRight)
+                if (QWidget* w = GetDlgItem(this, id))
+                    w->move(w->x() + dx, w->y());
+            list_->resize(list_->width() + dx, list_->height() + dy);
+            for (int id : kMoveDown)
+                if (QWidget* w = GetDlgItem(this, id))
+                    w->move(w->x(), w->y() + dy);
+            xOffset_ += dx;
+            yOffset_ += dy;
+        }
+    }
+    prevClient_ = client;
+    PlaceSizeGrip();
+    update();
+}
+
+void CLauncherDlg::PlaceSizeGrip() {
+    if (sizeGrip_)
+        sizeGrip_->move(width() - sizeGrip_->width(), height() - sizeGrip_->height());
+}
+
+void CLauncherDlg::ApplyRendererPane() {
+    auto* toggle = static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_RENDERER));
+    const bool show = toggle->isChecked();
+    for (int id : kPanelButtons)
+        GetDlgItem(this, id)->setVisible(show);
+
+    const QWidget* grow = GetDlgItem(this, IDC_GROWSIZE);
+    const QWidget* min = GetDlgItem(this, IDC_MINSIZE);
+    const int gap = grow->x() - (toggle->x() + toggle->width());
+    const int narrow = grow->x();
+    const int wide = grow->x() + grow->width();
+
+    layoutReady_ = false; // the pane's own moves are no user resize
+    if (show) {
+        minWidth_ = min->width() + gap + grow->width();
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const int limit = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
+        if (wide > limit) {
+            minWidth_ = min->width() + gap;
+            setMinimumSize(minWidth_, minHeight_);
+            ResizeClient(narrow, ClientSize().height());
+            toggle->setChecked(false);
+            PS::WriteFlag(settings_, PS::kShowConfig, false);
+            ShowMessage("Cannot display renderer config\nReduce KiVoGUI's width and try again", std::string(),
+                        MsgButtons::Ok, MsgIcon::Warning);
+        } else {
+            setMinimumSize(minWidth_, minHeight_);
+            ResizeClient(wide, ClientSize().height());
+            PS::WriteFlag(settings_, PS::kShowConfig, true);
+        }
+    } else {
+        minWidth_ = min->width() + gap;
+        setMinimumSize(minWidth_, minHeight_);
+        ResizeClient(narrow, ClientSize().height());
+        PS::WriteFlag(settings_, PS::kShowConfig, false);
+    }
+    GetDlgItem(this, IDC_RENDERER_AREA)->setVisible(false);
+    layoutReady_ = true;
+    list_->setFocus();
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Close
+
+void CLauncherDlg::StoreCloseSettings() {
+    rolloverTimer_.stop();
+    for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
+        PS::WriteInt(settings_, PS::kColWidth[c], list_->GetColumnWidth(c));
+    const int row = list_->GetSelectedRow();
+    PS::WriteInt(settings_, PS::kPreviousSel, row < 0 ? 0 : ParseLeadingInt(list_->GetItemText(row, 0)));
+    PS::WriteInt(settings_, PS::kSortCol, sortCol_);
+    PS::WriteInt(settings_, PS::kSortAscending, sortAscending_);
+    PS::WriteInt(settings_, PS::kXOffset, xOffset_);
+    PS::WriteInt(settings_, PS::kYOffset, yOffset_);
+}
+
+void CLauncherDlg::closeEvent(QCloseEvent* event) {
+    if (initialised_)
+        StoreCloseSettings();
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The main dialog: the game list, the screenshot, the launch and configuration buttons, the
+// network-play controls, the menu bar and the game context menu. It keeps its layout while the
+// user resizes it and holds the program settings store (KiVoGUI.ini) for its whole life; the
+// store writes itself when the dialog object is destroyed.
+
+#include "app/IniFile.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+class CListCtrlEx;
+class CInstanceChecker;
+class CIpAddressCtrl;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSizeGrip;
+
+class CLauncherDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `programDir` ends in a separator. Nothing is read or written until the dialog is first
+    // shown (its initialisation runs then), so a dialog that is never shown writes nothing.
+    explicit CLauncherDlg(std::string programDir, QWidget* parent = nullptr);
+    ~CLauncherDlg() override;
+
+    // --- For the game list and the other parts that work on the dialog. ---
+    CListCtrlEx* GameList() const { return list_; }
+    CIniFile& Settings() { return settings_; }
+    const std::string& ProgramDir() const { return programDir_; }
+    // Up while the catalogue loads: selection notifications are ignored.
+    bool IsBusy() const { return busy_; }
+    void SetBusy(bool busy) { busy_ = busy; }
+    // The list's view state, stored on close.
+    int SortCol() const { return sortCol_; }
+    bool SortAscending() const { return sortAscending_ != 0; }
+    void SetSortState(int column, bool ascending);
+    bool ShowAvailable() const { return showAvailable_ != 0; }
+    void SetShowAvailable(bool on) { showAvailable_ = on ? 1 : 0; }
+    // The selected game's set name (column 2 of the selected row), empty when none.
+    std::string SelectedSetName() const;
+    int RememberedRow() const { return selectedRow_; }
+    bool SettingsChanged() const { return settingsChanged_; }
+    void SetSettingsChanged(bool changed) { settingsChanged_ = changed; }
+
+    // The selection-change handling of the list (click or item change).
+    void OnSelectionChanged();
+
+    // --- Layout state. ---
+    int XOffset() const { return xOffset_; }
+    int YOffset() const { return yOffset_; }
+    QSize ClientSize() const;
+    // The size the initialisation gave the window with the renderer panel hidden and no offsets.
+    QSize InitialSize() const { return initialSize_; }
+
+    // Context menu: sets texts and enabled states as when it opens (the test reads them).
+    void UpdateContextMenu();
+    QMenu* ContextMenu() const { return contextMenu_; }
+    // Main menu check marks from the flags.
+    void UpdateMenuChecks();
+
+    // A system-menu command: 16..31 open the about dialog.
+    void OnSysCommand(int id);
+
+    bool IsInitialised() const { return initialised_; }
+    // Runs the initialisation now (normally done when the dialog is first shown).
+    void InitDialog();
+
+    QTimer& RolloverTimer() { return rolloverTimer_; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void CreateContextMenu();
+    QPushButton* AddButton(int id, const char* text, const QRect& dlu);
+    QCheckBox* AddCheck(int id, const char* text, const QRect& dlu);
+    QLabel* AddMarker(int id, const char* text, const QRect& dlu);
+    void ConnectCommands();
+
+    void SettingsUpgrade();
+    void InitGameList();
+    void SelectPreviousGame();
+    void StoreCloseSettings();
+
+    // Layout.
+    void OnSize(QSize client);
+    void ResizeClient(int width, int height);
+    void PlaceSizeGrip();
+    void ApplyRendererPane();
+
+    // Commands that only touch settings and controls.
+    void OnShowOutput();
+    void OnRunServer();
+    void OnConnectToIp();
+    void OnShowRenderer();
+    void OnWriteLog();
+    void OnSelectedAtStart();
+    void OnImageRollover();
+    void OnExit();
+    void OnAbout();
+    void OnListRightClick(QPoint globalPos);
+
+    std::string programDir_;
+    CIniFile settings_;
+    std::unique_ptr<CInstanceChecker> instanceChecker_;
+    bool initialised_ = false;
+
+    QString title_;
+    int selectedRow_ = -1;
+    bool busy_ = false;
+    bool settingsChanged_ = false;
+    int loadedPage_ = 0;
+
+    // Layout state.
+    QSize prevClient_;
+    int xOffset_ = 0;
+    int yOffset_ = 0;
+    int minWidth_ = 0;
+    int minHeight_ = 0;
+    bool layoutReady_ = false;
+    bool minimised_ = false;
+    QSize initialSize_;
+
+    // Program settings flags.
+    int showAvailable_ = 0;
+    int sortCol_ = 0;
+    int sortAscending_ = 1;
+    int writeLogOnShowOutput_ = 0;
+    int imageRollover_ = 0;
+    int rolloverTime_ = 5;
+    int showSelectedAtStart_ = 0;
+    bool useControllerPlugin_ = false;
+    // The screenshot panel's view of the selected game: its extra images and whether the one
+    // shown is already its main picture.
+    int gameImageCount_ = 0;
+    bool shownImageIsDefault_ = false;
+
+    QTimer rolloverTimer_;
+
+    int menuBarHeight_ = 0;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    CListCtrlEx* list_ = nullptr;
+    CIpAddressCtrl* address_ = nullptr;
+    QSizeGrip* sizeGrip_ = nullptr;
+};
