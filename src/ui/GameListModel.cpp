@@ -1,51 +1,5 @@
 #include "ui/GameListModel.h"
 
-#include <algorithm>
-#include <numeric>
-#include <string_view>
-
-namespace {
-
-std::string RowText(const GameListRow& r, int column) {
-    switch (static_cast<Column>(column)) {
-    case Column::Number: {
-        std::string t = std::to_string(r.gameNumber);
-        return t.size() == 1 ? " " + t : t;
-    }
-    case Column::Description:
-        return r.description;
-    case Column::SetName:
-        return r.name;
-    case Column::Status:
-        switch (r.status) {
-        case 0:
-            return "No ROM found";
-        case 3:
-            return "No Rom Found";
-        default:
-            return "정상";
-        }
-    case Column::Info:
-        return r.infoText.empty() ? "추가 정보 없음" : r.infoText;
-    case Column::System:
-        return r.system;
-    }
-    return {};
-}
-
-int RowImage(const GameListRow& r) {
-    switch (r.status) {
-    case 1:
-        return 3;
-    case 2:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
-} // namespace
-
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 QStringList GameListModel::HeaderTexts() {
@@ -53,7 +7,7 @@ QStringList GameListModel::HeaderTexts() {
             QStringLiteral("롬 상태"), QStringLiteral("롬 정보"),   QStringLiteral("System")};
 }
 
-void GameListModel::SetRows(std::vector<GameListRow> rows) {
+void GameListModel::SetRows(std::vector<GameRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -66,7 +20,7 @@ void GameListModel::Clear() {
 std::string GameListModel::CellText(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= kGameListColumnCount)
         return {};
-    return RowText(rows_[static_cast<size_t>(row)], column);
+    return ::CellText(rows_[static_cast<size_t>(row)], column);
 }
 
 bool GameListModel::Sort(int column, bool ascending) {
@@ -75,19 +29,13 @@ bool GameListModel::Sort(int column, bool ascending) {
     const size_t n = rows_.size();
     if (n < 2)
         return true;
-    std::vector<std::string> keys(n);
-    for (size_t i = 0; i < n; ++i)
-        keys[i] = RowText(rows_[i], column);
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    if (ascending)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    else
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+    const std::vector<size_t> order = GameRowSortOrder(rows_, column, ascending);
+    if (order.size() != n)
+        return false;
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPos(n);
-    std::vector<GameListRow> sorted;
+    std::vector<GameRow> sorted;
     sorted.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         newPos[order[i]] = static_cast<int>(i);
@@ -115,16 +63,16 @@ int GameListModel::columnCount(const QModelIndex& parent) const {
 QVariant GameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
         return {};
-    const GameListRow& r = rows_[static_cast<size_t>(index.row())];
+    const GameRow& r = rows_[static_cast<size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
         if (role == Qt::ToolTipRole && index.column() != static_cast<int>(Column::Info))
             return {};
-        return QString::fromStdString(RowText(r, index.column()));
+        return QString::fromStdString(::CellText(r, index.column()));
     }
     case kImageIndexRole:
-        return index.column() == 0 ? QVariant(RowImage(r)) : QVariant();
+        return index.column() == 0 ? QVariant(StatusImage(r.status)) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:

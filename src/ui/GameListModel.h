@@ -3,24 +3,16 @@
 // Nothing per row but data; the texts come from the catalogue's own row functions, so the
 // command-line list and the window show the same texts in the same order.
 
+#include "catalogue/GameRows.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 
 #include <string>
 #include <vector>
 
-enum class Column { Number = 0, Description, SetName, Status, Info, System };
-inline constexpr int kGameListColumnCount = 6;
-
-// One row as the catalogue hands it over.
-struct GameListRow {
-    int gameNumber = 0;
-    std::string description;
-    std::string name;
-    int status = 0;
-    std::string infoText;
-    std::string system;
-};
+using Column = GameColumn;
+inline constexpr int kGameListColumnCount = kGameColumnCount;
 
 // Custom role: the index of the row's image in the list's image list.
 inline constexpr int kImageIndexRole = Qt::UserRole + 1;
@@ -31,9 +23,9 @@ public:
     explicit GameListModel(QObject* parent = nullptr);
 
     // Replaces every row in one reset.
-    void SetRows(std::vector<GameListRow> rows);
+    void SetRows(std::vector<GameRow> rows);
     void Clear();
-    const std::vector<GameListRow>& Rows() const { return rows_; }
+    const std::vector<GameRow>& Rows() const { return rows_; }
 
     // Reorders the rows by the text of `column` (byte order, stable). Persistent indexes (the
     // selection, the current row) travel with their rows. False when `column` is out of range.
@@ -49,5 +41,5 @@ public:
     static QStringList HeaderTexts();
 
 private:
-    std::vector<GameListRow> rows_;
+    std::vector<GameRow> rows_;
 };

@@ -172,7 +172,7 @@ void CListCtrlEx::SetImageList(QList<QIcon> images) {
     viewport()->update();
 }
 
-void CListCtrlEx::SetRows(std::vector<GameListRow> rows) {
+void CListCtrlEx::SetRows(std::vector<GameRow> rows) {
     model_->SetRows(std::move(rows));
 }
 

@@ -31,7 +31,7 @@ public:
     void SetImageList(QList<QIcon> images);
 
     // Rows.
-    void SetRows(std::vector<GameListRow> rows); // one model reset; clears the selection
+    void SetRows(std::vector<GameRow> rows); // one model reset; clears the selection
     void DeleteAllItems();
     int GetItemCount() const;
     std::string GetItemText(int row, int column) const;
