@@ -2,6 +2,7 @@
 
 #include "app/FileIO.h"
 #include "app/MessageService.h"
+#include "emucfg/EmulatorOptions.h"
 #include "renderer/RendererFiles.h"
 #include "renderer/RendererTypes.h"
 
@@ -95,4 +96,25 @@ LaunchWindowState WindowStateFromStoredConfig(const std::string& programDir, int
         LoadRendererFiles(programDir, setName, state.pages);
     state.activePage = RendererIndexFromTypeName(state.config.renderer).value_or(0);
     return state;
+}
+
+std::optional<ShortcutRequest> PrepareShortcut(const std::string& programDir,
+                                               const LaunchWindowState& state) {
+    if (!RequireGame(state))
+        return std::nullopt;
+    if (!IsSafeFileName(state.setName))
+        return std::nullopt;
+    const int page = ClampPage(state.activePage);
+    EnsureRendererDirectory(RendererFilePath(programDir, ""));
+    RendererSettingsSet pages = state.pages;
+    ProcessRendererConfigFile(programDir, state.setName, page, ConfigFileMode::Save, pages);
+    LaunchRequest launch = RequestFromState(state, false);
+    RendererChoice renderer = ResolveRenderer(state.setName, page, state.pages.softGpu.cfgFile);
+    ShortcutRequest r;
+    r.gameNumber = launch.gameNumber;
+    r.setName = state.setName;
+    r.optionFile = ApplicableOptionFile(state.setName, state.config.specific);
+    r.rendererModule = renderer.module;
+    r.rendererFileName = renderer.fileName;
+    return r;
 }

@@ -3,6 +3,7 @@
 
 #include "launch/GameConfig.h"
 #include "launch/LaunchGame.h"
+#include "mainwnd/Shortcut.h"
 #include "renderer/RendererSettings.h"
 
 #include <optional>
@@ -50,3 +51,8 @@ LaunchWindowState WindowStateFromStoredConfig(const std::string& programDir, int
 // The request a launch of the state would make, without writing anything: prefix "temp" and the
 // active page for run now, the set name and the active page (which run and save stores) otherwise.
 LaunchRequest RequestFromState(const LaunchWindowState& state, bool runNow);
+
+// The desktop shortcut button: "No Game Selected" without a set name; otherwise the active page is
+// saved under the set name (so the file the shortcut names holds the values shown) and the request
+// for CreateDesktopShortcut (mainwnd/Shortcut.h) is returned.
+std::optional<ShortcutRequest> PrepareShortcut(const std::string& programDir, const LaunchWindowState& state);

@@ -1,0 +1,208 @@
+#include "platform/DesktopShortcut.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* NonEmpty(const char* s) {
+    return s && *s ? s : nullptr;
+}
+
+std::string WithoutTrailingSlash(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return dir;
+}
+
+// XDG_DESKTOP_DIR="..." from user-dirs.dirs: shell-style double-quoted, "$HOME/..." or absolute.
+std::optional<std::string> DesktopFromUserDirs(const std::string& path, const char* home) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::optional<std::string> result;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 16, "XDG_DESKTOP_DIR=") != 0)
+            continue;
+        std::string value = line.substr(start + 16);
+        if (value.size() < 2 || value.front() != '"')
+            continue;
+        std::string unquoted;
+        bool closed = false;
+        for (size_t i = 1; i < value.size(); ++i) {
+            char c = value[i];
+            if (c == '\\' && i + 1 < value.size()) {
+                unquoted += value[++i];
+            } else if (c == '"') {
+                closed = true;
+                break;
+            } else {
+                unquoted += c;
+            }
+        }
+        if (!closed)
+            continue;
+        if (unquoted.compare(0, 5, "$HOME") == 0 && (unquoted.size() == 5 || unquoted[5] == '/')) {
+            if (!home)
+                continue;
+            unquoted = std::string(home) + unquoted.substr(5);
+        } else if (unquoted.empty() || unquoted.front() != '/') {
+            continue; // only absolute paths and $HOME paths are allowed there
+        }
+        result = WithoutTrailingSlash(unquoted); // the last assignment wins, as in the shell
+    }
+    return result;
+}
+
+// The escapes of a string value (backslash, line breaks, tab); a leading blank becomes "\s".
+std::string EscapeValue(std::string_view v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        char c = v[i];
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case ' ':
+            out += i == 0 ? "\\s" : " ";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c == '/' || c < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> DesktopDirectoryFrom(const char* xdgDesktopDir, const char* xdgConfigHome,
+                                                const char* home) {
+    xdgDesktopDir = NonEmpty(xdgDesktopDir);
+    xdgConfigHome = NonEmpty(xdgConfigHome);
+    home = NonEmpty(home);
+    if (xdgDesktopDir)
+        return WithoutTrailingSlash(xdgDesktopDir);
+    std::string configDir;
+    if (xdgConfigHome && xdgConfigHome[0] == '/')
+        configDir = xdgConfigHome;
+    else if (home)
+        configDir = std::string(home) + "/.config";
+    if (!configDir.empty()) {
+        if (std::optional<std::string> dir = DesktopFromUserDirs(configDir + "/user-dirs.dirs", home))
+            return dir;
+    }
+    if (home)
+        return WithoutTrailingSlash(home) + "/Desktop";
+    return std::nullopt;
+}
+
+std::optional<std::string> DesktopDirectory() {
+    return DesktopDirectoryFrom(std::getenv("XDG_DESKTOP_DIR"), std::getenv("XDG_CONFIG_HOME"),
+                                std::getenv("HOME"));
+}
+
+std::string QuoteExecArgument(std::string_view arg) {
+    static constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+    std::string quoted;
+    if (arg.empty() || arg.find_first_of(kReserved) != std::string_view::npos) {
+        quoted += '"';
+        for (char c : arg) {
+            if (c == '"' || c == '`' || c == '$' || c == '\\')
+                quoted += '\\';
+            quoted += c;
+        }
+        quoted += '"';
+    } else {
+        quoted = arg;
+    }
+    // A literal percent sign would otherwise start a field code.
+    std::string out;
+    for (char c : quoted) {
+        out += c;
+        if (c == '%')
+            out += '%';
+    }
+    return out;
+}
+
+std::string FormatDesktopEntry(const DesktopLauncher& l) {
+    std::string exec = QuoteExecArgument(l.target);
+    for (const auto& a : l.arguments) {
+        exec += ' ';
+        exec += QuoteExecArgument(a);
+    }
+    std::string t = "[Desktop Entry]\n";
+    t += "Type=Application\n";
+    t += "Version=1.0\n";
+    t += "Name=" + EscapeValue(l.name) + "\n";
+    if (!l.comment.empty())
+        t += "Comment=" + EscapeValue(l.comment) + "\n";
+    t += "Exec=" + EscapeValue(exec) + "\n";
+    if (!l.workingDirectory.empty())
+        t += "Path=" + EscapeValue(l.workingDirectory) + "\n";
+    if (!l.icon.empty())
+        t += "Icon=" + EscapeValue(l.icon) + "\n";
+    t += "Terminal=false\n";
+    return t;
+}
+
+bool WriteDesktopLauncher(const std::string& directory, const DesktopLauncher& launcher) {
+    if (directory.empty() || !IsPlainFileName(launcher.fileName))
+        return false;
+    std::string dir = directory;
+    if (dir.back() != '/')
+        dir += '/';
+    const std::string path = dir + launcher.fileName;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return false;
+    std::string tmp = path + ".tmpXXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, FormatDesktopEntry(launcher)) && ::fchmod(fd, 0755) == 0 && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(tmp.c_str());
+    return false;
+}
