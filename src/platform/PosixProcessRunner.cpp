@@ -1,6 +1,7 @@
 #include "platform/PosixProcessRunner.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -96,7 +97,18 @@ void CloseFd(int fd) {
 
 } // namespace
 
-std::optional<std::string> FindExecutable(const std::string& name, const std::string& programDir) {
+// The child changes to its working directory before the executable is loaded, so a relative
+// path found from here must be made absolute first.
+static std::optional<std::string> Absolute(std::optional<std::string> path) {
+    if (!path || path->front() == '/')
+        return path;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return std::nullopt;
+    return std::string(cwd) + "/" + *path;
+}
+
+static std::optional<std::string> FindInDirectories(const std::string& name, const std::string& programDir) {
     if (name.empty())
         return std::nullopt;
     if (name.find('/') != std::string::npos) {
@@ -127,6 +139,10 @@ std::optional<std::string> FindExecutable(const std::string& name, const std::st
         start = end + 1;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> FindExecutable(const std::string& name, const std::string& programDir) {
+    return Absolute(FindInDirectories(name, programDir));
 }
 
 SpawnStatus SpawnAndWait(const std::vector<std::string>& argv, const std::string& programDir,

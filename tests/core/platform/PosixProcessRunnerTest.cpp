@@ -101,6 +101,16 @@ TEST_F(ProgramDirTest, ProgramDirectoryComesBeforePathAndIsTheWorkingDirectory) 
     EXPECT_EQ(*FindExecutable("sh", path_), path_ + "sh");
 }
 
+TEST_F(ProgramDirTest, RelativeProgramDirectoryStillFindsTheToolAfterTheChangeOfDirectory) {
+    char cwd[4096];
+    ASSERT_TRUE(::getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
+    SpawnCapture c = SpawnCaptured({"sh"}, "my programs/", "my programs/", 1000);
+    ASSERT_EQ(::chdir(cwd), 0);
+    EXPECT_EQ(c.status, SpawnStatus::Ok);
+    EXPECT_EQ(c.output, "program-dir sh in " + path_.substr(0, path_.size() - 1));
+}
+
 TEST_F(ProgramDirTest, PathIsSearchedWhenTheProgramDirectoryLacksTheName) {
     SpawnCapture c = SpawnCaptured({"printf", "%s|%s", "a b", "\"q\" $x"}, path_, path_, 1000);
     EXPECT_EQ(c.status, SpawnStatus::Ok);
