@@ -21,6 +21,10 @@ std::string WithTrailingSep(std::string dir) {
 
 } // namespace
 
+std::string InvalidSetNameMessage(const std::string& setName) {
+    return "Invalid set name: \"" + setName + "\"";
+}
+
 int ParseGameNumber(std::string_view columnText) {
     return ParseLeadingInt(columnText);
 }
@@ -53,8 +57,7 @@ bool CheckControllerFilesForLaunch(const std::string& programDir, const std::str
 
 std::optional<LaunchCommand> BuildLaunchCommand(const std::string& programDir, const LaunchRequest& request) {
     if (!IsSafeFileName(request.setName) || !IsSafeFileName(request.rendererPrefix)) {
-        ShowMessage("Invalid set name: \"" + request.setName + "\"", std::string(), MsgButtons::Ok,
-                    MsgIcon::Stop);
+        ShowMessage(InvalidSetNameMessage(request.setName), std::string(), MsgButtons::Ok, MsgIcon::Stop);
         return std::nullopt;
     }
     const std::string s = WithTrailingSep(programDir);

@@ -52,6 +52,9 @@ bool CheckControllerFilesForLaunch(const std::string& programDir, const std::str
 // renderer prefix would leave its directory.
 std::optional<LaunchCommand> BuildLaunchCommand(const std::string& programDir, const LaunchRequest& request);
 
+// The refusal of a set name that would leave its directory.
+std::string InvalidSetNameMessage(const std::string& setName);
+
 // Hides and shows the main window around the run; either may be empty.
 struct LaunchHooks {
     std::function<void()> beforeRun;

@@ -14,11 +14,17 @@ int ClampPage(int page) {
     return page >= 0 && page < kRendererCount ? page : 0;
 }
 
+// A selected game whose name can be joined into file names; otherwise the message and false.
 bool RequireGame(const LaunchWindowState& state) {
-    if (!state.setName.empty())
-        return true;
-    ShowMessage("No Game Selected", std::string(), MsgButtons::Ok, MsgIcon::Information);
-    return false;
+    if (state.setName.empty()) {
+        ShowMessage("No Game Selected", std::string(), MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    if (!IsSafeFileName(state.setName)) {
+        ShowMessage(InvalidSetNameMessage(state.setName), std::string(), MsgButtons::Ok, MsgIcon::Stop);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -101,8 +107,6 @@ LaunchWindowState WindowStateFromStoredConfig(const std::string& programDir, int
 std::optional<ShortcutRequest> PrepareShortcut(const std::string& programDir,
                                                const LaunchWindowState& state) {
     if (!RequireGame(state))
-        return std::nullopt;
-    if (!IsSafeFileName(state.setName))
         return std::nullopt;
     const int page = ClampPage(state.activePage);
     EnsureRendererDirectory(RendererFilePath(programDir, ""));

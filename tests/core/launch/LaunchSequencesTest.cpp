@@ -57,6 +57,18 @@ TEST_F(SequenceTest, NoGameSelectedStopsBothLaunches) {
     EXPECT_FALSE(dir_.Exists("kgcfg"));
 }
 
+TEST_F(SequenceTest, NamesThatWouldLeaveTheirDirectoryWriteNothing) {
+    LaunchWindowState s = State(0);
+    s.setName = "../escape";
+    EXPECT_FALSE(RunNow(dir_.Path(), s).built);
+    EXPECT_FALSE(RunAndSave(dir_.Path(), s).built);
+    EXPECT_FALSE(PrepareShortcut(dir_.Path(), s));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>(3, InvalidSetNameMessage("../escape")));
+    EXPECT_TRUE(runner_.calls.empty());
+    EXPECT_FALSE(dir_.Exists("rcfg"));
+    EXPECT_FALSE(dir_.Exists("kgcfg"));
+}
+
 TEST_F(SequenceTest, RunNowFollowsTheActivePageAndWritesOnlyTheTempFile) {
     const std::string stored =
         "[Plugins]\r\nController=0\r\nRenderer=OpenGL\r\nTrainer=0\r\n[Config]\r\nSpecific=0\r\n";
