@@ -160,12 +160,10 @@ std::vector<ListSetsRecord> CutListSetsRecords(std::string_view output) {
 }
 
 RecordVerdict JudgeRecord(const ListSetsRecord& record) {
-    if (!record.hasHeader || !IsSafeFileName(record.setName))
-        return record.title.empty() && !record.hasHeader ? RecordVerdict::EmptyTitle
-                                                         : RecordVerdict::BadSetName;
-    if (record.title.empty())
+    // Without a header there is neither title nor set name; an empty title writes nothing.
+    if (!record.hasHeader || record.title.empty())
         return RecordVerdict::EmptyTitle;
-    return RecordVerdict::Write;
+    return IsSafeFileName(record.setName) ? RecordVerdict::Write : RecordVerdict::BadSetName;
 }
 
 std::string FormatDatFile(const ListSetsRecord& record, std::string_view system) {
