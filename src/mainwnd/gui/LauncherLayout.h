@@ -57,5 +57,5 @@ inline constexpr QRect kSetAsDefaultRect{461, 250, 51, 14};
 // Right: the renderer panel, hidden at start. "min size" spans the window without the panel,
 // "Growsize" the panel; the gap between the toggle's right edge and "Growsize" stays.
 inline constexpr QRect kRendererAreaRect{524, 7, 104, 257};
-inline constexpr QRect kMinsizeRect{0, 268, 522, 4};
+inline constexpr QRect kMinsizeRect{0, 268, 512, 4};
 inline constexpr QRect kGrowsizeRect{522, 268, 113, 4};

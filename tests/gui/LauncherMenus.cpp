@@ -1,0 +1,283 @@
+// Menus of the main dialog (texts, ids, check marks, the context menu's states and routing) and
+// the about dialog.
+
+#include "catalogue/GameRows.h"
+#include "mainwnd/gui/AboutDlg.h"
+#include "support/LauncherFixture.h"
+#include "ui/CtrlId.h"
+#include "ui/ListCtrlEx.h"
+#include "ui/ResourceIds.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+GameRow Row(int number, const char* title, const char* name) {
+    GameRow r;
+    r.gameNumber = number;
+    r.description = title;
+    r.name = name;
+    r.status = RomStatus::Complete;
+    return r;
+}
+
+QString Text(QWidget* dlg, int id) {
+    return GetCommand(dlg, id)->text();
+}
+
+} // namespace
+
+class LauncherMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void menuBarTextsAndIds();
+    void checkMarksFollowSettings();
+    void togglesStoreAndTick();
+    void contextMenuWithoutSelection();
+    void contextMenuWithSelection();
+    void contextCommandsReachButtons();
+    void aboutDialog();
+    void aboutOpenFailures();
+    void systemCommandsOpenAbout();
+    void versionTexts();
+};
+
+void LauncherMenus::menuBarTextsAndIds() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    auto* bar = dlg.findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        titles << a->text();
+    QCOMPARE(titles, QStringList({"파일(&F)", "옵션(&O)", "보기", "도움말(&H)"}));
+
+    const std::pair<int, const char*> items[] = {
+        {32773, "저장 및 실행(&R)"},
+        {32783, "저장안함 및 실행(&n)"},
+        {32774, "종료(&x)"},
+        {32772, "기본 설정 열기(&D)"},
+        {32784, "dats 생성(&C)"},
+        {32786, "audit파일 생성(&a)"},
+        {32798, "출력 보기 및 로그 작성(&W)"},
+        {32799, "즐겨쓰는 콤보 편집(&E)"},
+        {32785, "시작 시 선택 게임실행(&g)"},
+        {32788, "사용 가능만 보기"},
+        {32787, "이미지 덧 보기"},
+        {32771, "대하여(&A)"},
+        {16, "KivoGui에 대하여(&A)"},
+    };
+    for (auto [id, text] : items) {
+        QAction* a = GetCommand(&dlg, id);
+        QVERIFY2(a, qPrintable(QString::number(id)));
+        QCOMPARE(a->text(), QString::fromUtf8(text));
+    }
+    // The exit command sits in the file menu.
+    QMenu* file = bar->actions().at(0)->menu();
+    QVERIFY(file->actions().contains(GetCommand(&dlg, ID_FILE_EXIT)));
+}
+
+void LauncherMenus::checkMarksFollowSettings() {
+    LauncherFixture f;
+    f.WriteIni("[Version]\r\nIni version=1.5\r\n[Options]\r\nShowSelectedAtStart=1\r\nImage Rollover=1\r\n"
+               "WriteLogOnShowOutput=0\r\n[Program Settings]\r\nShow Available=1\r\n");
+    CLauncherDlg& dlg = f.Build();
+    QVERIFY(GetCommand(&dlg, ID_VIEW_SELECTED_AT_START)->isChecked());
+    QVERIFY(GetCommand(&dlg, ID_VIEW_IMAGE_ROLLOVER)->isChecked());
+    QVERIFY(GetCommand(&dlg, ID_VIEW_SHOW_AVAILABLE)->isChecked());
+    QVERIFY(!GetCommand(&dlg, ID_OPTIONS_WRITE_LOG)->isChecked());
+    QVERIFY(dlg.RolloverTimer().isActive());
+    QCOMPARE(dlg.RolloverTimer().interval(), kRolloverTimerMs);
+}
+
+void LauncherMenus::togglesStoreAndTick() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    struct Case {
+        int id;
+        const char* key;
+        const char* on;
+    };
+    const Case cases[] = {{ID_OPTIONS_WRITE_LOG, "WriteLogOnShowOutput", "1"},
+                          {ID_VIEW_SELECTED_AT_START, "ShowSelectedAtStart", "1"},
+                          {ID_VIEW_IMAGE_ROLLOVER, "Image Rollover", "1"}};
+    for (const Case& c : cases) {
+        QVERIFY(SendCommand(&dlg, c.id));
+        QVERIFY2(GetCommand(&dlg, c.id)->isChecked(), c.key);
+        QCOMPARE(dlg.Settings().GetValue("Options", c.key), std::string(c.on));
+        QVERIFY(SendCommand(&dlg, c.id));
+        QVERIFY2(!GetCommand(&dlg, c.id)->isChecked(), c.key);
+        QCOMPARE(dlg.Settings().GetValue("Options", c.key), std::string("0"));
+    }
+    QVERIFY(!dlg.RolloverTimer().isActive());
+    QVERIFY(SendCommand(&dlg, ID_VIEW_IMAGE_ROLLOVER));
+    QVERIFY(dlg.RolloverTimer().isActive());
+}
+
+void LauncherMenus::contextMenuWithoutSelection() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    dlg.UpdateContextMenu();
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral("Nothing selected"));
+    for (int id : {ID_CTX_GAME_NAME, ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN, ID_CTX_GAME_SETTINGS,
+                   ID_CTX_CONTROLLER, ID_CTX_TRAINER, ID_CTX_NEXT_IMAGE, ID_CTX_IMAGE_AS_DEFAULT})
+        QVERIFY2(!GetCommand(&dlg, id)->isEnabled(), qPrintable(QString::number(id)));
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QString::fromUtf8("게임 설정 편집"));
+    QCOMPARE(Text(&dlg, ID_CTX_CONTROLLER), QString::fromUtf8("조종기 배치 편집"));
+    QCOMPARE(Text(&dlg, ID_CTX_TRAINER), QString::fromUtf8("트레이너 사용"));
+    QCOMPARE(Text(&dlg, ID_CTX_NEXT_IMAGE), QString::fromUtf8("다음 이미지 덧 보기"));
+    QCOMPARE(Text(&dlg, ID_CTX_IMAGE_AS_DEFAULT), QString::fromUtf8("이미지를 기본값으로 설정"));
+
+    // Separators between 32792|32790, 32791|32794, 32796|32795.
+    QList<int> layout;
+    for (QAction* a : dlg.ContextMenu()->actions())
+        layout << (a->isSeparator() ? 0 : ctrlId(a));
+    QCOMPARE(layout, QList<int>({32792, 0, 32790, 32791, 0, 32794, 32793, 32796, 0, 32795, 32797}));
+}
+
+void LauncherMenus::contextMenuWithSelection() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    dlg.GameList()->SetRows({Row(3, "Street Fighter EX: Plus", "sfex"), Row(4, ":colon first", "cf")});
+    const int sfex = dlg.GameList()->GetItemText(0, 2) == "sfex" ? 0 : 1;
+    dlg.GameList()->SelectRow(sfex);
+    dlg.UpdateContextMenu();
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral("Street Fighter EX"));
+    for (int id : {ID_CTX_GAME_NAME, ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN, ID_CTX_GAME_SETTINGS,
+                   ID_CTX_CONTROLLER, ID_CTX_TRAINER})
+        QVERIFY2(GetCommand(&dlg, id)->isEnabled(), qPrintable(QString::number(id)));
+    QVERIFY(!GetCommand(&dlg, ID_CTX_NEXT_IMAGE)->isEnabled()); // the game has no images
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QString::fromUtf8("게임 개별 설정 사용"));
+    QCOMPARE(Text(&dlg, ID_CTX_CONTROLLER), QString::fromUtf8("조종기 플러그인 사용"));
+    QCOMPARE(Text(&dlg, ID_CTX_TRAINER), QStringLiteral("Use Trainer"));
+
+    static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(true);
+    dlg.UpdateContextMenu();
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QStringLiteral("Edit Game specific config"));
+
+    // A title whose ":" comes first is kept whole.
+    dlg.GameList()->SelectRow(1 - sfex);
+    dlg.UpdateContextMenu();
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral(":colon first"));
+
+    // Without a selection the resource texts come back.
+    dlg.GameList()->SelectRow(-1);
+    dlg.UpdateContextMenu();
+    QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QString::fromUtf8("게임 설정 편집"));
+}
+
+void LauncherMenus::contextCommandsReachButtons() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    dlg.GameList()->SetRows({Row(3, "Game", "game")});
+    dlg.GameList()->SelectRow(0);
+    dlg.UpdateContextMenu();
+    const std::pair<int, int> routes[] = {
+        {ID_CTX_RUN_WITHOUT_SAVING, IDC_RUN_NOW},       {ID_CTX_SAVE_AND_RUN, IDC_RUN_AND_SAVE},
+        {ID_CTX_GAME_SETTINGS, IDC_EDIT_GAME_SETTINGS}, {ID_CTX_CONTROLLER, IDC_CONTROLLER_SETTINGS},
+        {ID_CTX_TRAINER, IDC_TRAINER_SETTINGS},         {ID_FILE_RUN_WITHOUT_SAVING, IDC_RUN_NOW},
+        {ID_FILE_SAVE_AND_RUN, IDC_RUN_AND_SAVE}};
+    for (auto [command, button] : routes) {
+        QSignalSpy spy(static_cast<QAbstractButton*>(GetDlgItem(&dlg, button)), &QAbstractButton::clicked);
+        QVERIFY(SendCommand(&dlg, command));
+        QCOMPARE(spy.count(), 1);
+    }
+    // No trainer program: its button is off, yet the context command still reaches its handler.
+    QVERIFY(!GetDlgItem(&dlg, IDC_TRAINER_SETTINGS)->isEnabled());
+    QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isEnabled());
+    QVERIFY(GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
+}
+
+void LauncherMenus::aboutDialog() {
+    LauncherFixture f;
+    f.WriteDat("game", 1, "Game");
+    CLauncherDlg& dlg = f.Build();
+    bool seen = false;
+    f.AnswerNextDialog([&](QDialog& d) {
+        seen = true;
+        [&] {
+            QCOMPARE(d.windowTitle(), QString::fromUtf8("KiVoGui에 대하여"));
+            QCOMPARE(static_cast<QLabel*>(GetDlgItem(&d, IDC_ABOUT_VERSION))->text(),
+                     QStringLiteral("KiVoGUI Version 1.9.5"));
+            QStringList labels;
+            for (QLabel* l : d.findChildren<QLabel*>())
+                labels << l->text();
+            for (const char* t : {"KiVo 1.0.1", "올바른 롬과 펌웨어", "부족하거나 정확하지 않은 롬과 펌웨어",
+                                  "누락되거나 잘못 된 롬과 펌웨어"})
+                QVERIFY2(labels.contains(QString::fromUtf8(t)), t);
+            for (int icon : {IDI_ROM_CORRECT, IDI_ROM_INCOMPLETE, IDI_ROM_MISSING})
+                QVERIFY(!static_cast<QLabel*>(GetDlgItem(&d, icon))->pixmap().isNull());
+            QCOMPARE(static_cast<QAbstractButton*>(GetDlgItem(&d, IDC_ABOUT_NOTES))->text(),
+                     QString::fromUtf8("KiVo GUI 정보"));
+            QCOMPARE(static_cast<QAbstractButton*>(GetDlgItem(&d, IDC_ABOUT_BUILD_INFO))->text(),
+                     QString::fromUtf8("빌드 정보"));
+
+            QVERIFY(SendCommand(&d, IDC_ABOUT_BUILD_INFO));
+            QCOMPARE(
+                f.messages.Texts(),
+                std::vector<std::string>{"Build Date:03/22/04\nBuild Time:13:35:41\nBuild Version:1.9(5-0)"});
+            QCOMPARE(f.messages.messages[0].caption, std::string());
+
+            QVERIFY(SendCommand(&d, IDC_ABOUT_NOTES));
+            QTest::mouseClick(GetDlgItem(&d, IDC_ABOUT_LINK1), Qt::LeftButton);
+            QTest::mouseClick(GetDlgItem(&d, IDC_ABOUT_LINK2), Qt::LeftButton);
+            QCOMPARE(f.openedUrls.size(), size_t(3));
+            QCOMPARE(f.openedUrls[0],
+                     QUrl::fromLocalFile(QString::fromStdString(f.ProgramDir() + "KGnotes.txt")));
+            QCOMPARE(f.openedUrls[1], QUrl(QString::fromUtf8(kAboutLink1Url)));
+            QCOMPARE(f.openedUrls[2], QUrl(QString::fromUtf8(kAboutLink2Url)));
+            QCOMPARE(f.messages.messages.size(), size_t(1));
+        }();
+        SendCommand(&d, IDOK);
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(SendCommand(&dlg, ID_HELP_ABOUT));
+    QVERIFY(seen);
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+}
+
+void LauncherMenus::aboutOpenFailures() {
+    LauncherFixture f;
+    f.urlOpenSucceeds = false;
+    CAboutDlg about(f.ProgramDir());
+    about.OnNotes();
+    QTest::mouseClick(GetDlgItem(&about, IDC_ABOUT_LINK1), Qt::LeftButton);
+    QCOMPARE(f.messages.messages.size(), size_t(2));
+    QCOMPARE(f.messages.messages[0].text, std::string("Unable to run"));
+    QCOMPARE(f.messages.messages[0].caption, std::string("Error"));
+    QCOMPARE(f.messages.messages[0].icon, MsgIcon::Stop);
+    QVERIFY(f.messages.messages[1].text.rfind("Unable to open hyperlink:\n\n", 0) == 0);
+}
+
+void LauncherMenus::systemCommandsOpenAbout() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    int opened = 0;
+    auto count = [&opened](QDialog& d) {
+        opened += qobject_cast<CAboutDlg*>(&d) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    for (int i = 0; i < 3; ++i)
+        f.AnswerNextDialog(count);
+    dlg.OnSysCommand(16);
+    dlg.OnSysCommand(31);
+    dlg.OnSysCommand(32);
+    QCOMPARE(opened, 2);
+    QVERIFY(SendCommand(&dlg, IDM_ABOUTBOX));
+    QCOMPARE(opened, 3);
+}
+
+void LauncherMenus::versionTexts() {
+    QCOMPARE(AboutVersionText(), std::string("KiVoGUI Version 1.9.5"));
+    QCOMPARE(BuildInfoText(),
+             std::string("Build Date:03/22/04\nBuild Time:13:35:41\nBuild Version:1.9(5-0)"));
+}
+
+QTEST_MAIN(LauncherMenus)
+#include "LauncherMenus.moc"

@@ -1,0 +1,200 @@
+// Start-up: the emulator check with "no kivo", the single-instance guard (in process and with a
+// real second KiVoGUI process), a socket left by a crashed instance, the settings upgrade question.
+
+#include "app/gui/LauncherApp.h"
+#include "support/LauncherFixture.h"
+#include "ui/InstanceChecker.h"
+#include "ui/ResourceIds.h"
+
+#include "platform/ProgramDirectory.h"
+
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+class LauncherStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void noKivo_data();
+    void noKivo();
+    void emulatorPresentNeedsNoMessage();
+    void secondInstanceInProcessRaisesFirst();
+    void secondInstanceProcessRaisesFirst();
+    void staleSocketIsRemoved();
+    void upgradeQuestionComesOnce();
+    void upgradeYesRegeneratesDats();
+    void negativeRolloverTimeIsStoredAsZero();
+};
+
+void LauncherStartup::noKivo_data() {
+    QTest::addColumn<bool>("withEmulator");
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("opens");
+    const QString v = QStringLiteral("[Version]\r\nIni version=1.5\r\n");
+    QTest::newRow("missing, no key") << false << v << false;
+    QTest::newRow("missing, 0") << false << v + "[Options]\r\nno kivo=0\r\n" << false;
+    QTest::newRow("missing, 1") << false << v + "[Options]\r\nno kivo=1\r\n" << true;
+    QTest::newRow("missing, 1 with a comment") << false << v + "[options]\r\nNO KIVO=1 ;start anyway\r\n"
+                                               << true;
+    QTest::newRow("missing, 2") << false << v + "[Options]\r\nno kivo=2\r\n" << false;
+    QTest::newRow("missing, text") << false << v + "[Options]\r\nno kivo=yes\r\n" << false;
+}
+
+void LauncherStartup::noKivo() {
+    QFETCH(bool, withEmulator);
+    QFETCH(QString, ini);
+    QFETCH(bool, opens);
+    LauncherFixture f(withEmulator);
+    f.WriteIni(ini.toStdString());
+    f.WriteDat("game", 1, "Game");
+    SetProgramDirectory(f.ProgramDir());
+    bool shown = false;
+    f.AnswerNextDialog([&shown](QDialog& d) {
+        shown = d.isVisible();
+        return int(QDialog::Rejected);
+    });
+
+    CLauncherApp app;
+    QCOMPARE(app.InitInstance(), false);
+
+    QCOMPARE(f.messages.messages.size(), size_t(1));
+    QCOMPARE(f.messages.messages[0].text, std::string("kivo not found"));
+    QCOMPARE(f.messages.messages[0].icon, MsgIcon::Stop);
+    QCOMPARE(app.DialogRun(), opens);
+    QCOMPARE(shown, opens);
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+    if (!opens)
+        QCOMPARE(f.IniText(), ini.toStdString()); // nothing written without a window
+}
+
+void LauncherStartup::emulatorPresentNeedsNoMessage() {
+    LauncherFixture f;
+    f.WriteDat("game", 1, "Game");
+    SetProgramDirectory(f.ProgramDir());
+    f.AnswerNextDialog([](QDialog&) { return int(QDialog::Rejected); });
+    CLauncherApp app;
+    app.InitInstance();
+    QVERIFY(f.messages.messages.empty());
+    QVERIFY(app.DialogRun());
+    // The first run leaves the settings that are always written at start.
+    QCOMPARE(f.IniValue("Version", "Ini version"), std::string("1.5"));
+    QCOMPARE(f.IniValue("Options", "Rollover time"), std::string("5"));
+}
+
+void LauncherStartup::secondInstanceInProcessRaisesFirst() {
+    LauncherFixture f;
+    QWidget first;
+    first.showMinimized();
+    CInstanceChecker firstChecker;
+    QVERIFY(!firstChecker.IsAnotherInstanceRunning());
+    QVERIFY(firstChecker.RegisterThisInstance(&first));
+
+    const std::string iniBefore = f.IniText();
+    SetProgramDirectory(f.ProgramDir());
+    CLauncherApp second;
+    second.InitInstance();
+    QVERIFY(second.HandedToOtherInstance());
+    QVERIFY(!second.DialogRun());
+    QVERIFY(f.unexpectedDialogs.isEmpty()); // no window was run
+    QTRY_VERIFY(!first.isMinimized());
+    QCOMPARE(f.IniText(), iniBefore);
+
+    // A third checker still finds the first instance; the first cannot register twice.
+    CInstanceChecker third;
+    QVERIFY(third.IsAnotherInstanceRunning());
+    CInstanceChecker again;
+    QVERIFY(!again.RegisterThisInstance(&first));
+}
+
+void LauncherStartup::secondInstanceProcessRaisesFirst() {
+    const QString bin = qEnvironmentVariable("KIVO_BIN_DIR") + QStringLiteral("/KiVoGUI");
+    if (!QFile::exists(bin))
+        QSKIP("KiVoGUI is not built");
+    LauncherFixture f;
+    QWidget first;
+    first.showMinimized();
+    CInstanceChecker firstChecker(QStringLiteral("KiVoGUI"));
+    QVERIFY(firstChecker.RegisterThisInstance(&first));
+    const std::string iniBefore = f.IniText();
+
+    QProcess second;
+    second.setProgram(bin);
+    second.setArguments({QStringLiteral("--program-dir"), QString::fromStdString(f.ProgramDir())});
+    second.setProcessEnvironment(QProcessEnvironment::systemEnvironment()); // our XDG_RUNTIME_DIR
+    second.start();
+    QVERIFY(second.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isMinimized(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(f.IniText(), iniBefore);
+}
+
+void LauncherStartup::staleSocketIsRemoved() {
+    LauncherFixture f;
+    // What a crashed instance leaves: a bound socket file nobody listens on.
+    const QByteArray path = CInstanceChecker::ServerPathFor(QStringLiteral("StaleTest")).toLocal8Bit();
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof(addr.sun_path));
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
+
+    CInstanceChecker checker(QStringLiteral("StaleTest"));
+    QVERIFY(!checker.IsAnotherInstanceRunning());
+    QWidget w;
+    QVERIFY(checker.RegisterThisInstance(&w));
+    CInstanceChecker later(QStringLiteral("StaleTest"));
+    QVERIFY(later.IsAnotherInstanceRunning());
+}
+
+void LauncherStartup::upgradeQuestionComesOnce() {
+    LauncherFixture f;
+    f.WriteDat("game", 1, "Game");
+    f.WriteIni("");
+    f.messages.answers.push_back(MsgAnswer::No);
+    f.Build();
+    QCOMPARE(f.messages.Texts(),
+             std::vector<std::string>{"Would you like to add the default comments to your dat files"});
+    QCOMPARE(f.messages.messages[0].caption, std::string("Recreate dats?"));
+    QCOMPARE(f.messages.messages[0].buttons, MsgButtons::YesNo);
+    QVERIFY(f.runner.runs.empty());
+    f.Destroy();
+    QCOMPARE(f.IniValue("Version", "Ini version"), std::string("1.5"));
+
+    f.messages.messages.clear();
+    f.Build();
+    QVERIFY(f.messages.messages.empty());
+}
+
+void LauncherStartup::upgradeYesRegeneratesDats() {
+    LauncherFixture f;
+    f.WriteIni("[Version]\r\nIni version=1.4\r\n");
+    f.messages.answers.push_back(MsgAnswer::Yes);
+    f.Build();
+    QVERIFY(!f.runner.runs.empty());
+    QCOMPARE(f.runner.runs[0].argv, (std::vector<std::string>{"kivo", "--list-sets"}));
+    f.Destroy();
+    QCOMPARE(f.IniValue("Version", "Ini version"), std::string("1.5"));
+}
+
+void LauncherStartup::negativeRolloverTimeIsStoredAsZero() {
+    LauncherFixture f;
+    f.WriteIni("[Version]\r\nIni version=1.5\r\n[Options]\r\nRollover time=-3\r\n");
+    f.Build();
+    f.Destroy();
+    QCOMPARE(f.IniValue("Options", "Rollover time"), std::string("0"));
+}
+
+QTEST_MAIN(LauncherStartup)
+#include "LauncherStartup.moc"
