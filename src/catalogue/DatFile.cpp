@@ -1,6 +1,7 @@
 #include "catalogue/DatFile.h"
 
 #include "app/FileIO.h"
+#include "catalogue/FastRead.h"
 #include "platform/ProgramDirectory.h"
 
 #include <algorithm>
@@ -68,10 +69,10 @@ void ParseDatText(std::string_view text, GameRecord& record) {
 }
 
 bool ParseDatFile(const std::string& path, GameRecord& record) {
-    auto text = ReadWholeFile(path);
-    if (!text)
+    std::string text;
+    if (!ReadSmallFile(path, text))
         return false;
-    ParseDatText(*text, record);
+    ParseDatText(text, record);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "catalogue/RomCheck.h"
 
 #include "app/FileIO.h"
-#include "app/IniFile.h"
+#include "catalogue/FastRead.h"
 #include "emucfg/EmulatorOptions.h"
 #include "launch/GameConfig.h"
 #include "platform/ProgramDirectory.h"
@@ -86,9 +86,9 @@ std::string RomChecker::RomsDirectoryFor(const std::string& name) {
     bool specific = false;
     if (IsSafeFileName(name)) {
         const std::string path = JoinPath(programDir_, "kgcfg/" + name + ".cfg");
-        CIniFile ini;
-        if (ini.Open(path, false, false, true, false)) {
-            specific = ini.GetValue("Config", "Specific", "0") != "0";
+        std::string text;
+        if (ReadSmallFile(path, text)) {
+            specific = IniLookup(text, "Config", "Specific", "0") != "0";
         } else if (!FileExists(path)) {
             // A new game gets the default configuration, whatever game a window shows.
             GameConfig defaults;

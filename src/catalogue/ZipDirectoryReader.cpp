@@ -151,8 +151,8 @@ void ZipDirectoryReader::Close(bool afterError) {
     fromMemory_ = false;
     memory_ = {};
     fileSize_ = 0;
-    tail_.clear();
-    tail_.shrink_to_fit();
+    tail_ = nullptr;
+    tailSize_ = 0;
     tailStart_ = 0;
     frontBytes_ = 0;
     members_.clear();
@@ -181,21 +181,23 @@ size_t ZipDirectoryReader::ReadAt(uint64_t offset, size_t size, char* out) {
 
 ZipError ZipDirectoryReader::Load() {
     // Backwards search for the end record over the last 65 557 bytes, chunk by chunk. The chunks
-    // land contiguously in tail_, so a signature across a chunk border is seen (the overlap).
+    // land contiguously in one buffer, so a signature across a chunk border is seen (the overlap).
     const size_t searchLen = static_cast<size_t>(std::min<uint64_t>(fileSize_, kMaxEndSearch));
     tailStart_ = fileSize_ - searchLen;
-    tail_.assign(searchLen, '\0');
+    if (!tailBuffer_)
+        tailBuffer_ = std::make_unique_for_overwrite<char[]>(kMaxEndSearch);
+    char* buffer = tailBuffer_.get();
     size_t filledFrom = searchLen;                            // tail_[filledFrom, searchLen) has been read
     size_t nextScan = searchLen >= 4 ? searchLen - 4 + 1 : 0; // positions below this are unscanned
     size_t found = std::string::npos;
     while (filledFrom > 0 && found == std::string::npos) {
         size_t readFrom = filledFrom > kChunkSize ? filledFrom - kChunkSize : 0;
         size_t want = filledFrom - readFrom;
-        if (ReadAt(tailStart_ + readFrom, want, tail_.data() + readFrom) != want)
+        if (ReadAt(tailStart_ + readFrom, want, buffer + readFrom) != want)
             return Damaged();
         filledFrom = readFrom;
         for (size_t p = nextScan; p-- > readFrom;) {
-            if (IsEndSignature(tail_.data() + p)) {
+            if (IsEndSignature(buffer + p)) {
                 found = p;
                 break;
             }
@@ -205,21 +207,22 @@ ZipError ZipDirectoryReader::Load() {
     if (found == std::string::npos)
         return NoCentralDirectory();
     // Keep only what was read.
-    tail_.erase(0, filledFrom);
+    tail_ = buffer + filledFrom;
+    tailSize_ = searchLen - filledFrom;
     tailStart_ += filledFrom;
     found -= filledFrom;
 
     const uint64_t endPos = tailStart_ + found;
-    if (found + kEndRecordSize > tail_.size())
+    if (found + kEndRecordSize > tailSize_)
         return Damaged();
-    const char* rec = tail_.data() + found;
+    const char* rec = tail_ + found;
     const uint16_t thisDisk = Get16(rec + 4);
     const uint16_t directoryDisk = Get16(rec + 6);
     const uint16_t totalEntries = Get16(rec + 10);
     const uint32_t directorySize = Get32(rec + 12);
     const uint32_t directoryOffset = Get32(rec + 16);
     const uint16_t commentLength = Get16(rec + 20);
-    if (found + kEndRecordSize + commentLength > tail_.size())
+    if (found + kEndRecordSize + commentLength > tailSize_)
         return Damaged();
     if (thisDisk != 0 || directoryDisk != 0)
         return NoCentralDirectory(); // a part of a spanned archive
@@ -241,7 +244,7 @@ ZipError ZipDirectoryReader::Load() {
         if (offset + size > fileSize_)
             return nullptr;
         if (offset >= tailStart_)
-            return tail_.data() + (offset - tailStart_);
+            return tail_ + (offset - tailStart_);
         if (offset >= windowStart && offset + size <= windowStart + view.size())
             return view.data() + (offset - windowStart);
         size_t len =

@@ -4,6 +4,7 @@
 // returned, not thrown.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,7 @@ public:
     uint64_t FrontBytes() const { return frontBytes_; }
 
     // The backwards search reads chunks of this size (overlapping by 3 bytes).
-    static constexpr size_t kChunkSize = 8192;
+    static constexpr size_t kChunkSize = 4096;
     static constexpr size_t kMaxEndSearch = 65535 + 22;
 
 private:
@@ -92,7 +93,9 @@ private:
     std::string_view memory_;
     bool fromMemory_ = false;
     uint64_t fileSize_ = 0;
-    std::string tail_; // the bytes [tailStart_, fileSize_) read during the search
+    std::unique_ptr<char[]> tailBuffer_; // kMaxEndSearch bytes, kept across opens
+    const char* tail_ = nullptr;         // the bytes [tailStart_, fileSize_) read during the search
+    size_t tailSize_ = 0;
     uint64_t tailStart_ = 0;
     bool open_ = false;
     uint64_t frontBytes_ = 0;
