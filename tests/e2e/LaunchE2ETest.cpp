@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(E2E, LaunchUsage,
                                            UsageCase{{"command-line", "nosuch"}, 1},
                                            UsageCase{{"command-line", "../sfex"}, 1},
                                            UsageCase{{"run", "nosuch"}, 1},
-                                           UsageCase{{"command-line", "tekken", "--run-now"}, 0}));
+                                           UsageCase{{"command-line", "tekken", "--run-now"}, 0}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
