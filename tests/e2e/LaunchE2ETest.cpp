@@ -132,6 +132,18 @@ TEST_F(LaunchE2E, StandInOnStderrOnlyAndWithoutFinalLineFeed) {
         EXPECT_NE(run.output.find("kivo stand-in: game 100\n"), std::string::npos);
     }
     {
+        // Report lines alternate between the two streams and still arrive in the order written.
+        ScopedEnv mode("KIVO_STANDIN_OUTPUT", "interleaved");
+        SpawnCapture run = Cli({"run", "sfex", "--server"});
+        std::vector<std::string> lines = SplitLines(run.output);
+        ASSERT_GE(lines.size(), 6u) << run.output;
+        EXPECT_EQ(lines[1], "kivo stand-in: game 100");
+        EXPECT_EQ(lines[2].rfind("  --use-config-file=", 0), 0u);
+        EXPECT_EQ(lines[3].rfind("  --renderer=", 0), 0u);
+        EXPECT_EQ(lines[4].rfind("  --use-renderer-cfg-file=", 0), 0u);
+        EXPECT_EQ(lines[5], "  --netgame-server");
+    }
+    {
         ScopedEnv mode("KIVO_STANDIN_OUTPUT", "no-newline");
         SpawnCapture run = Cli({"run", "sfex"});
         ASSERT_FALSE(run.output.empty());
