@@ -5,6 +5,7 @@
 #include "app/ProgramSettings.h"
 #include "catalogue/DatGeneration.h"
 #include "mainwnd/gui/AboutDlg.h"
+#include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherLayout.h"
 #include "platform/ProgramDirectory.h"
 #include "renderer/RendererMigration.h"
@@ -63,6 +64,8 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     CreateControls();
     CreateContextMenu();
     ConnectCommands();
+    gameList_ = new CGameList(*this);
+    gameList_->Attach();
     rolloverTimer_.setInterval(kRolloverTimerMs);
     const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
     resize(client.width(), client.height() + menuBarHeight_);
@@ -375,6 +378,8 @@ void CLauncherDlg::InitGameList() {
     list_->SetImageList(StatusImageList());
     sortCol_ = PS::ReadInt(settings_, PS::kSortCol);
     sortAscending_ = PS::ReadInt(settings_, PS::kSortAscending);
+    list_->SetSortColumn(sortCol_);
+    gameList_->LoadCatalogue();
 }
 
 void CLauncherDlg::SetSortState(int column, bool ascending) {
@@ -421,6 +426,7 @@ void CLauncherDlg::OnSelectionChanged() {
     if (row == selectedRow_ || row < 0 || busy_)
         return;
     busy_ = true;
+    gameList_->OfferSave();
     settingsChanged_ = false;
     busy_ = false;
     selectedRow_ = row;

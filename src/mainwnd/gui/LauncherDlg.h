@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CGameList;
 class CListCtrlEx;
 class CInstanceChecker;
 class CIpAddressCtrl;
@@ -47,6 +48,9 @@ public:
     // The selected game's set name (column 2 of the selected row), empty when none.
     std::string SelectedSetName() const;
     int RememberedRow() const { return selectedRow_; }
+    void SetRememberedRow(int row) { selectedRow_ = row; }
+    // Catalogue loads, sorting, the filter and the catalogue commands.
+    CGameList* GameListLogic() const { return gameList_; }
     bool SettingsChanged() const { return settingsChanged_; }
     void SetSettingsChanged(bool changed) { settingsChanged_ = changed; }
 
@@ -155,6 +159,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     CListCtrlEx* list_ = nullptr;
+    CGameList* gameList_ = nullptr;
     CIpAddressCtrl* address_ = nullptr;
     QSizeGrip* sizeGrip_ = nullptr;
 };
