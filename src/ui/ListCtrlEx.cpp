@@ -50,41 +50,41 @@ protected:
         painter->restore();
     }
 
+    // A press on a divider that hides zero-width columns is handled here: dragging right opens
+    // the first hidden column, dragging left narrows the column before the divider.
     void mousePressEvent(QMouseEvent* e) override {
         const int x = e->position().toPoint().x();
-        if (e->button() == Qt::LeftButton && (zeroSection_ = ZeroWidthAfterDivider(x)) >= 0) {
-            pressX_ = x;
-            dragStarted_ = false;
-            widenZero_ = false;
-            e->accept();
+        zeroSection_ = e->button() == Qt::LeftButton ? ZeroWidthAfterDivider(x) : -1;
+        if (zeroSection_ < 0) {
             QHeaderView::mousePressEvent(e);
             return;
         }
-        zeroSection_ = -1;
-        QHeaderView::mousePressEvent(e);
+        pressX_ = x;
+        leftSection_ = -1;
+        for (int v = visualIndex(zeroSection_) - 1; v >= 0 && leftSection_ < 0; --v)
+            if (!isSectionHidden(logicalIndex(v)) && sectionSize(logicalIndex(v)) > 0)
+                leftSection_ = logicalIndex(v);
+        leftWidth_ = leftSection_ >= 0 ? sectionSize(leftSection_) : 0;
+        e->accept();
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (zeroSection_ >= 0 && (e->buttons() & Qt::LeftButton)) {
-            const int dx = e->position().toPoint().x() - pressX_;
-            if (!dragStarted_ && dx != 0) {
-                dragStarted_ = true;
-                widenZero_ = dx > 0;
-            }
-            if (widenZero_) {
-                resizeSection(zeroSection_, std::max(0, dx));
-                return;
-            }
+        if (zeroSection_ < 0 || !(e->buttons() & Qt::LeftButton)) {
+            QHeaderView::mouseMoveEvent(e);
+            return;
         }
-        QHeaderView::mouseMoveEvent(e);
+        const int dx = e->position().toPoint().x() - pressX_;
+        resizeSection(zeroSection_, std::max(0, dx));
+        if (leftSection_ >= 0)
+            resizeSection(leftSection_, std::max(0, leftWidth_ + std::min(0, dx)));
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool handled = zeroSection_ >= 0 && widenZero_;
-        zeroSection_ = -1;
-        widenZero_ = false;
-        if (handled)
+        if (zeroSection_ >= 0) {
+            zeroSection_ = -1;
+            e->accept();
             return;
+        }
         QHeaderView::mouseReleaseEvent(e);
     }
 
@@ -104,10 +104,10 @@ private:
     }
 
     int mark_ = 0;
-    int zeroSection_ = -1;
+    int zeroSection_ = -1; // the zero-width column a divider drag may open
+    int leftSection_ = -1; // the column before that divider
+    int leftWidth_ = 0;
     int pressX_ = 0;
-    bool dragStarted_ = false;
-    bool widenZero_ = false;
 };
 
 ListHeader* HeaderOf(const CListCtrlEx* list) {
