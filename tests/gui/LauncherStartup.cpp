@@ -8,6 +8,7 @@
 
 #include "platform/ProgramDirectory.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +18,12 @@
 #include <unistd.h>
 
 #include <cstring>
+
+namespace {
+QString GuiBinary() {
+    return qEnvironmentVariable("KIVO_BIN_DIR") + QStringLiteral("/KiVoGUI");
+}
+} // namespace
 
 class LauncherStartup : public QObject {
     Q_OBJECT
@@ -30,6 +37,8 @@ private slots:
     void upgradeQuestionComesOnce();
     void upgradeYesRegeneratesDats();
     void negativeRolloverTimeIsStoredAsZero();
+    void helpAndVersionNeedNoDisplay();
+    void screenshotCommandWritesPicture();
 };
 
 void LauncherStartup::noKivo_data() {
@@ -113,7 +122,7 @@ void LauncherStartup::secondInstanceInProcessRaisesFirst() {
 }
 
 void LauncherStartup::secondInstanceProcessRaisesFirst() {
-    const QString bin = qEnvironmentVariable("KIVO_BIN_DIR") + QStringLiteral("/KiVoGUI");
+    const QString bin = GuiBinary();
     if (!QFile::exists(bin))
         QSKIP("KiVoGUI is not built");
     LauncherFixture f;
@@ -194,6 +203,61 @@ void LauncherStartup::negativeRolloverTimeIsStoredAsZero() {
     f.Build();
     f.Destroy();
     QCOMPARE(f.IniValue("Options", "Rollover time"), std::string("0"));
+}
+
+void LauncherStartup::helpAndVersionNeedNoDisplay() {
+    if (!QFile::exists(GuiBinary()))
+        QSKIP("KiVoGUI is not built");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const std::pair<const char*, const char*> cases[] = {{"--version", "KiVoGUI 1.9.5"},
+                                                         {"--help", "--program-dir"}};
+    for (auto [arg, expected] : cases) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(GuiBinary(), {QString::fromLatin1(arg)});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(p.readAllStandardOutput().contains(expected), arg);
+    }
+    QProcess bad;
+    bad.start(GuiBinary(), {QStringLiteral("--no-such-option")});
+    QVERIFY(bad.waitForFinished(20000));
+    QCOMPARE(bad.exitCode(), 2);
+}
+
+void LauncherStartup::screenshotCommandWritesPicture() {
+    if (!QFile::exists(GuiBinary()))
+        QSKIP("KiVoGUI is not built");
+    LauncherFixture f;
+    f.WriteDat("sfex", 1, "Street Fighter EX");
+    const QString png = QString::fromStdString(f.dir / "main.png");
+    QProcess p;
+    p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    p.start(GuiBinary(), {QStringLiteral("--program-dir"), QString::fromStdString(f.ProgramDir()),
+                          QStringLiteral("--screenshot"), png});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QImage picture(png);
+    QVERIFY(!picture.isNull());
+
+    // The picture is the window as a dialog built here lays it out.
+    CLauncherDlg& dlg = f.Build();
+    QCOMPARE(picture.size(), dlg.size() * dlg.devicePixelRatio());
+
+    // Without the emulator nothing is shown and the command fails.
+    LauncherFixture empty(false);
+    QProcess q;
+    q.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    q.start(GuiBinary(), {QStringLiteral("--program-dir"), QString::fromStdString(empty.ProgramDir()),
+                          QStringLiteral("--screenshot"), QString::fromStdString(empty.dir / "none.png")});
+    QVERIFY(q.waitForFinished(30000));
+    QCOMPARE(q.exitCode(), 1);
+    QVERIFY(q.readAllStandardError().contains("kivo not found"));
+    QVERIFY(!empty.dir.Exists("none.png"));
 }
 
 QTEST_MAIN(LauncherStartup)
