@@ -95,7 +95,8 @@ bool CInstanceChecker::RegisterThisInstance(QWidget* mainWindow) {
     }
     g_server = server;
     if (mainWindow)
-        QObject::connect(mainWindow, &QObject::destroyed, server, [server] { delete server; });
+        QObject::connect(mainWindow, &QObject::destroyed,
+                         [guard = QPointer<InstanceServer>(server)] { delete guard; });
     return true;
 }
 

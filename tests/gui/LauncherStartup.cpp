@@ -34,6 +34,7 @@ private slots:
     void secondInstanceInProcessRaisesFirst();
     void secondInstanceProcessRaisesFirst();
     void staleSocketIsRemoved();
+    void registrationEndsWithWindow();
     void upgradeQuestionComesOnce();
     void upgradeYesRegeneratesDats();
     void negativeRolloverTimeIsStoredAsZero();
@@ -165,6 +166,21 @@ void LauncherStartup::staleSocketIsRemoved() {
     QVERIFY(checker.RegisterThisInstance(&w));
     CInstanceChecker later(QStringLiteral("StaleTest"));
     QVERIFY(later.IsAnotherInstanceRunning());
+}
+
+void LauncherStartup::registrationEndsWithWindow() {
+    LauncherFixture f;
+    CInstanceChecker checker(QStringLiteral("EndTest"));
+    {
+        QWidget w;
+        QVERIFY(checker.RegisterThisInstance(&w));
+        QVERIFY(QFile::exists(checker.ServerPath()));
+    }
+    QVERIFY(!QFile::exists(checker.ServerPath()));
+    CInstanceChecker next(QStringLiteral("EndTest"));
+    QVERIFY(!next.IsAnotherInstanceRunning());
+    QWidget w2;
+    QVERIFY(next.RegisterThisInstance(&w2));
 }
 
 void LauncherStartup::upgradeQuestionComesOnce() {
