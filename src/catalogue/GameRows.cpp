@@ -117,6 +117,15 @@ bool SortGameRows(std::vector<GameRow>& rows, int column, bool ascending) {
     return true;
 }
 
+int FindRowToReselect(const std::vector<GameRow>& rows, const std::string& previousName, int previousIndex) {
+    if (previousIndex < 0)
+        return -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].name == previousName)
+            return static_cast<int>(i);
+    return static_cast<size_t>(previousIndex) < rows.size() ? previousIndex : -1;
+}
+
 void GameRowCollector::BeginLoad(size_t datFileCount) {
     rows_.clear();
     rows_.reserve(datFileCount);

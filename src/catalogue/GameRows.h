@@ -43,6 +43,11 @@ std::vector<size_t> GameRowSortOrder(const std::vector<GameRow>& rows, int colum
 // Sorts `rows` in place by that order; false (rows untouched) for a column out of range.
 bool SortGameRows(std::vector<GameRow>& rows, int column, bool ascending);
 
+// The row a load selects again: the first row whose set name is the one selected before, else
+// the row at the index selected before (when it still exists); -1 when nothing was selected
+// before (previousIndex < 0) or nothing fits.
+int FindRowToReselect(const std::vector<GameRow>& rows, const std::string& previousName, int previousIndex);
+
 // A sink that collects the rows a load produces, filtered like the list.
 class GameRowCollector : public ICatalogueSink {
 public:

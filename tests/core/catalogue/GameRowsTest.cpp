@@ -87,6 +87,17 @@ TEST(GameRows, AColumnOutOfRangeLeavesTheOrder) {
     EXPECT_TRUE(SortGameRows(none, 0, true));
 }
 
+TEST(GameRows, ReselectionPrefersTheSetNameThenTheIndex) {
+    std::vector<GameRow> rows = {Row(1), Row(2), Row(3)}; // set1, set2, set3
+    EXPECT_EQ(FindRowToReselect(rows, "set3", 0), 2);
+    EXPECT_EQ(FindRowToReselect(rows, "gone", 1), 1);
+    EXPECT_EQ(FindRowToReselect(rows, "gone", 3), -1);
+    EXPECT_EQ(FindRowToReselect(rows, "", -1), -1);
+    rows[0].name.clear(); // an unreadable dat's row does not catch a missing selection
+    EXPECT_EQ(FindRowToReselect(rows, "", -1), -1);
+    EXPECT_EQ(FindRowToReselect({}, "set1", 0), -1);
+}
+
 TEST(GameRows, TheCollectorPutsTheLastGameFirstAndFilters) {
     GameRecord r;
     for (bool available : {false, true}) {
