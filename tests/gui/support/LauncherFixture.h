@@ -14,6 +14,9 @@
 //   f.Destroy();                             // the dialog object goes: KiVoGUI.ini is written
 //   f.IniValue("Program Settings", "X Offset");
 //
+// Start-up itself: SetProgramDirectory(f.ProgramDir()); queue an answer for the main dialog
+// (AnswerNextDialog: it gets the shown CLauncherDlg); CLauncherApp app; app.InitInstance().
+//
 // Modal dialogs opened while the fixture lives are handed, in order, to the functions queued
 // with AnswerNextDialog; a dialog with nothing queued is rejected and its class name recorded
 // in unexpectedDialogs. Processes are not started: `runner` records each argument vector and
