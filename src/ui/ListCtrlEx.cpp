@@ -43,7 +43,13 @@ protected:
         else
             tri << QPoint(x, y) << QPoint(x + 8, y) << QPoint(x + 4, y + 4);
         painter->save();
-        const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+        // The style may leave an empty clip region behind after drawing the section.
+        painter->setClipRect(rect);
+        // Grey text: halfway between the header's text and its face.
+        const QColor ink = palette().color(QPalette::ButtonText);
+        const QColor face = palette().color(QPalette::Button);
+        const QColor grey((ink.red() + face.red()) / 2, (ink.green() + face.green()) / 2,
+                          (ink.blue() + face.blue()) / 2);
         painter->setPen(grey);
         painter->setBrush(grey);
         painter->drawPolygon(tri);

@@ -29,6 +29,7 @@ private slots:
     void sortColumnTint_data();
     void sortColumnTint();
     void zeroWidthColumnsDragOpen();
+    void headerMarkPointsTheSortDirection();
     void rebuildIsOneReset();
     void sortOutsideTheColumnsDoesNothing();
     void selectionStaysVisibleWithoutFocus();
@@ -77,6 +78,46 @@ void GameListControl::zeroWidthColumnsDragOpen() {
     QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(end4 + 30, y));
     QCOMPARE(list.GetColumnWidth(5), 30);
     QCOMPARE(list.GetColumnWidth(4), 60);
+}
+
+namespace {
+
+// The rows of the mark drawn in a header section: for each pixel row of the section, the length
+// of the longest run of the mark's grey.
+std::vector<int> MarkRuns(QHeaderView* h, int section) {
+    const QImage im = h->grab().toImage();
+    const QColor ink = h->palette().color(QPalette::ButtonText);
+    const QColor face = h->palette().color(QPalette::Button);
+    const QRgb grey =
+        qRgb((ink.red() + face.red()) / 2, (ink.green() + face.green()) / 2, (ink.blue() + face.blue()) / 2);
+    std::vector<int> runs;
+    const int left = h->sectionViewportPosition(section);
+    for (int y = 0; y < im.height(); ++y) {
+        int best = 0, run = 0;
+        for (int x = left; x < left + h->sectionSize(section) && x < im.width(); ++x) {
+            run = (im.pixel(x, y) & 0xffffff) == (grey & 0xffffff) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        if (best > 0)
+            runs.push_back(best);
+    }
+    return runs;
+}
+
+} // namespace
+
+void GameListControl::headerMarkPointsTheSortDirection() {
+    CListCtrlEx list;
+    list.resize(700, 200);
+    list.SetColumnWidth(1, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.SetHeaderMark(-2); // column 1, descending: a downward triangle
+    QCOMPARE(MarkRuns(list.header(), 1), std::vector<int>({9, 7, 5, 3, 1}));
+    QVERIFY(MarkRuns(list.header(), 2).empty());
+    list.SetHeaderMark(3); // column 2, ascending: upward
+    QCOMPARE(MarkRuns(list.header(), 2), std::vector<int>({1, 3, 5, 7, 9}));
+    QVERIFY(MarkRuns(list.header(), 1).empty());
 }
 
 void GameListControl::rebuildIsOneReset() {
