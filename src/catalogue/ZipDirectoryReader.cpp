@@ -296,7 +296,12 @@ ZipError ZipDirectoryReader::Load() {
     return {};
 }
 
+const ZipMemberInfo& ZipDirectoryReader::Member(size_t index) const {
+    static const ZipMemberInfo kNone;
+    return index < members_.size() ? members_[index] : kNone;
+}
+
 std::string ZipDirectoryReader::MemberName(size_t index) const {
-    const ZipMemberInfo& m = members_[index];
+    const ZipMemberInfo& m = Member(index);
     return ConvertZipMemberName(m.rawName, m.HostSystem(), m.IsUtf8());
 }

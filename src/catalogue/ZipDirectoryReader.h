@@ -67,8 +67,8 @@ public:
     ZipError OpenBytes(std::string_view bytes);
 
     size_t Count() const { return members_.size(); }
-    // Entry `index` (0-based, central-directory order); index must be below Count().
-    const ZipMemberInfo& Member(size_t index) const { return members_[index]; }
+    // Entry `index` (0-based, central-directory order); an empty entry for an index not below Count().
+    const ZipMemberInfo& Member(size_t index) const;
     // The entry's name converted for the local system (see ConvertZipMemberName).
     std::string MemberName(size_t index) const;
 

@@ -231,6 +231,8 @@ TEST(ZipDirectoryReader, KeepsFlagsAndConvertsNames) {
     EXPECT_EQ(r.MemberName(3), "\x81u.bin");
     EXPECT_EQ(r.MemberName(4), "\xc3\xa9.bin");
     EXPECT_EQ(r.Member(5).crc32, 0xabu);
+    EXPECT_EQ(r.Member(6).rawName, ""); // past the end: an empty entry, not a read outside
+    EXPECT_EQ(r.MemberName(99), "");
 }
 
 TEST(ZipDirectoryReader, CodePage437Samples) {
