@@ -20,10 +20,10 @@
 uint32_t Crc32(std::string_view data);
 
 struct ZipMemberOptions {
-    bool encrypted = false;      // general-purpose flag bit 0 (the data is not encrypted)
-    bool utf8 = false;           // general-purpose flag bit 11
-    uint8_t hostSystem = 0;      // high byte of "version made by": 0 MS-DOS, 3 Unix
-    std::optional<uint32_t> crc; // stored CRC-32 instead of the data's
+    bool encrypted = false;                     // general-purpose flag bit 0 (the data is not encrypted)
+    bool utf8 = false;                          // general-purpose flag bit 11
+    uint8_t hostSystem = 0;                     // high byte of "version made by": 0 MS-DOS, 3 Unix
+    std::optional<uint32_t> crc = std::nullopt; // stored CRC-32 instead of the data's
 };
 
 class ZipWriter {

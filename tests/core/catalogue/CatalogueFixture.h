@@ -11,6 +11,9 @@
 #include <vector>
 
 struct DatSpec {
+    DatSpec(std::string n, std::vector<std::pair<std::string, std::string>> r = {}, std::string p = {},
+            std::string b = {}, int num = 1)
+        : name(std::move(n)), roms(std::move(r)), parent(std::move(p)), bios(std::move(b)), number(num) {}
     std::string name;
     std::vector<std::pair<std::string, std::string>> roms; // file name, data (CRC of the data)
     std::string parent;
