@@ -211,4 +211,42 @@ TEST_F(CatalogueE2E, BrokenOutputWritesNothingAndRerunReplacesOldDats) {
     EXPECT_TRUE(Dats().empty());
 }
 
+TEST_F(CatalogueE2E, DemoMakerLaysOutEveryKindOfSet) {
+    const char* fixtures = std::getenv("KIVO_FIXTURES_DIR");
+    const std::string script = fixtures ? std::string(fixtures) + "/../../scripts/make-demo" : std::string();
+    if (script.empty() || !fs::exists(script) || !FindExecutable("python3", ""))
+        GTEST_SKIP() << "scripts/make-demo or python3 not available";
+    fs::copy_file(BinDir() + "kivogui-cli", prog_ + "kivogui-cli", fs::copy_options::overwrite_existing);
+    for (int round = 0; round < 2; ++round) { // the second run must give the same result
+        SpawnCapture made = SpawnCaptured({"python3", script, prog_}, "", dir_.Path(), 1u << 20);
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+    }
+    SpawnCapture rows = Cli({"list"});
+    ASSERT_EQ(rows.exitCode, 0) << rows.output;
+    std::map<std::string, std::vector<std::string>> bySet;
+    for (const std::string& line : Split(rows.output, '\n')) {
+        auto cells = Split(line, '\t');
+        if (cells.size() == 6)
+            bySet[cells[2]] = cells;
+    }
+    ASSERT_GE(bySet.size(), 71u);
+    // Complete, a clone beside its parent, a game with its BIOS: all present and confirmed.
+    for (const char* set : {"thndrrc", "thndrrcj", "ironfsta", "kngfight"}) {
+        EXPECT_EQ(bySet[set][3], "정상") << set;
+        EXPECT_EQ(bySet[set][4], "추가 정보 없음") << set;
+    }
+    // BIOS archive missing: files complete, BIOS not confirmed.
+    EXPECT_EQ(bySet["tekrally"][3], "정상");
+    EXPECT_EQ(bySet["tekrally"][4].rfind("BOIS:", 0), 0u);
+    // Incomplete: one CRC differs, one member is missing.
+    EXPECT_EQ(bySet["dragnpit"][3], "No Rom Found");
+    EXPECT_EQ(bySet["dragnpit"][4], "dragnpit.2a Not Found\\n");
+    EXPECT_EQ(bySet["wavesurf"][4], "wavesurf.1a Not Found\\n");
+    // Missing archives, with and without a BIOS.
+    EXPECT_EQ(bySet["neonblad"][3], "No Rom Found");
+    EXPECT_EQ(bySet["starlane"][3], "No ROM found");
+    EXPECT_TRUE(fs::exists(prog_ + "shots/thndrrc.jpg"));
+    EXPECT_EQ(Read("shots/thndrrc.jpg").substr(0, 3), "\xff\xd8\xff");
+}
+
 } // namespace
