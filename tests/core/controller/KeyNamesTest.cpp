@@ -79,3 +79,29 @@ TEST(KeyNames, StoredCodeNeverCarriesTheNotAssignedText) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever a file holds, a name is one of the known forms and converting it back is safe.
+TEST(KeyNames, ArbitraryValuesGiveKnownFormsOnly) {
+    const std::string alphabet = "jbudlrk0123456789 Joyutn\x01\xff;=";
+    unsigned seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 20000; ++round) {
+        std::string value;
+        size_t len = next() % 12;
+        for (size_t i = 0; i < len; ++i)
+            value += alphabet[(next() >> 8) % alphabet.size()];
+        if (round % 2 == 0 && !value.empty())
+            value[0] = 'j';
+        std::string name = CodeToName(value);
+        bool known = name == kNotAssigned || name == "Null" || name.rfind("Joy ", 0) == 0;
+        for (const auto& e : KeyNameTable())
+            known = known || name == e.name;
+        EXPECT_TRUE(known) << value;
+        (void)NameToCode(value);
+        (void)NameToCode(name);
+    }
+}
+
+} // namespace
