@@ -113,6 +113,7 @@ private slots:
     void previousGameRestoredAtStart_data();
     void previousGameRestoredAtStart();
     void createDatsReloadsTheList();
+    void recreateDatsOncePerSettingsVersion();
     void auditWritesTheReportAndReloads();
     void emptyCatalogueSelectsNothing();
 };
@@ -417,6 +418,28 @@ void GameListWindow::createDatsReloadsTheList() {
     QCOMPARE(f.runner.runs[0].argv.back(), std::string("--list-sets"));
     QCOMPARE(Texts(dlg, 2), QStringList({"two", "one"}));
     QCOMPARE(List(dlg)->GetHeaderMark(), -3);
+}
+
+void GameListWindow::recreateDatsOncePerSettingsVersion() {
+    LauncherFixture f;
+    WriteGames(f, kMixed);
+    f.WriteIni("");
+    f.runner.nextOutput = "banner\n\rFirst Game [one]\na.bin    00000001\n\r";
+    f.messages.answers.push_back(MsgAnswer::Yes);
+    CLauncherDlg& dlg = f.Build();
+    QCOMPARE(f.messages.Texts(),
+             std::vector<std::string>({"Would you like to add the default comments to your dat files"}));
+    QCOMPARE(f.runner.runs.size(), size_t(1));
+    QCOMPARE(Texts(dlg, 2), QStringList({"one"})); // the first load shows the new dats
+    f.CloseWindow();
+    f.Destroy();
+    QCOMPARE(f.IniValue("Version", "Ini version"), std::string("1.5"));
+
+    f.messages.messages.clear();
+    CLauncherDlg& again = f.Build();
+    QVERIFY(f.messages.messages.empty());
+    QCOMPARE(f.runner.runs.size(), size_t(1));
+    QCOMPARE(Texts(again, 2), QStringList({"one"}));
 }
 
 void GameListWindow::auditWritesTheReportAndReloads() {
