@@ -1,0 +1,13 @@
+// Linked into every test program: points the tests at the build's programs and the fixtures
+// when they are run directly rather than through ctest.
+#include <cstdlib>
+
+namespace {
+struct TestEnvironment {
+    TestEnvironment() {
+        ::setenv("KIVO_BIN_DIR", KIVO_DEFAULT_BIN_DIR, 0);
+        ::setenv("KIVO_FIXTURES_DIR", KIVO_DEFAULT_FIXTURES_DIR, 0);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+} const g_testEnvironment;
+} // namespace
