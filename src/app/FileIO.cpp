@@ -43,7 +43,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (f.fd < 0)
         return std::nullopt;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     std::string out;
@@ -65,19 +65,23 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    struct stat st{};
+    struct stat st {};
     mode_t mode = 0644;
+    bool replacing = false;
     if (::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return false;
         mode = st.st_mode & 07777;
+        replacing = true;
     }
     std::string tmp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)
         return false;
     Fd f(fd);
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    // Only a replacement has earlier content to lose, so only it waits for the disk: a catalogue
+    // load that creates thousands of new per-game files stays quick.
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && (!replacing || ::fsync(fd) == 0);
     ok = (::close(f.fd) == 0) && ok;
     f.fd = -1;
     if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
@@ -94,12 +98,12 @@ bool AppendToFile(const std::string& path, std::string_view bytes) {
 }
 
 bool FileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
 }
 
 bool DirectoryExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -128,7 +132,9 @@ int ParseLeadingInt(std::string_view text) {
     return static_cast<int>(v);
 }
 
-std::string FormatInt(int value) { return std::to_string(value); }
+std::string FormatInt(int value) {
+    return std::to_string(value);
+}
 
 bool IsSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..")

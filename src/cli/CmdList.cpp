@@ -1,4 +1,5 @@
-// list [--available]: the game list rows as the main window shows them after start-up.
+// list [--available]: the game list rows as the main window shows them after start-up
+// (the saved sort and "Show Available" filter).
 
 #include "app/IniFile.h"
 #include "app/ProgramSettings.h"
@@ -41,6 +42,9 @@ int CmdList(const CliArgs& args, const std::string& programDir) {
     settings.Open(JoinPath(programDir, std::string(ProgramSettings::kFileName)), false, false, true, false);
     const int sortColumn = ProgramSettings::ReadInt(settings, ProgramSettings::kSortCol);
     const bool ascending = ProgramSettings::ReadInt(settings, ProgramSettings::kSortAscending) != 0;
+    // The window starts with the saved filter; --available turns it on whatever was saved.
+    if (ProgramSettings::ReadInt(settings, ProgramSettings::kShowAvailable) != 0)
+        available = true;
 
     GameRowCollector collector(available);
     std::string auditText;
