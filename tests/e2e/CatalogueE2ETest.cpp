@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -191,14 +192,41 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
     EXPECT_EQ(bySet["absent"][1], "Absent Game");
     EXPECT_EQ(bySet["absent"][5], "ZN1");
 
+    // The saved sort (column 0 ascending by default) orders the rows by the number's text.
+    std::vector<std::string> order;
+    for (const std::string& line : Split(rows.output, '\n'))
+        if (auto cells = Split(line, '\t'); cells.size() == 6)
+            order.push_back(cells[2]);
+    EXPECT_EQ(order, (std::vector<std::string>{"good", "clone", "withbios", "nobios", "partial", "absent"}));
+
     SpawnCapture audit = Cli({"audit"});
     ASSERT_EQ(audit.exitCode, 0) << audit.output;
-    std::string report = Read("audit_df.txt");
-    EXPECT_NE(report.find("\r\npartial\r\npartial.2a Not Found\r\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("\r\nabsent\r\nabsent.1a Not Found\r\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("BOIS:gone.bin Not Found"), std::string::npos) << report;
-    EXPECT_EQ(report.find("good.1a Not Found"), std::string::npos) << report;
-    EXPECT_EQ(report.find("clone.1a Not Found"), std::string::npos) << report;
+    EXPECT_NE(audit.output.find(prog_ + "audit_df.txt\n"), std::string::npos) << audit.output;
+    // The whole report: the two header lines (the second ended by the first game's line feed),
+    // then every game in the dats' byte order, whatever the list's order.
+    const std::string report = Read("audit_df.txt");
+    const std::regex header(
+        "KiVo GUI rom audit output file\r\ncreated (January|February|March|April|May|June|"
+        "July|August|September|October|November|December) [0-3][0-9], [0-9]{4} "
+        "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(report, m, header, std::regex_constants::match_continuous)) << report;
+    EXPECT_EQ(report.substr(m.length()), "\r\nabsent\r\nabsent.1a Not Found\r\n"
+                                         "\r\nclone\r\n"
+                                         "\r\ngood\r\n"
+                                         "BOIS:gone.bin Not Found\r\n\r\nnobios\r\n"
+                                         "\r\npartial\r\npartial.2a Not Found\r\n"
+                                         "\r\nwithbios\r\n");
+
+    // A saved sort by set name, descending, is what list shows after start-up.
+    dir_.Write("program dir/KiVoGUI.ini", "[Program Settings]\r\nSort Col=2\r\nSort Ascending=0\r\n");
+    rows = Cli({"list"});
+    ASSERT_EQ(rows.exitCode, 0) << rows.output;
+    order.clear();
+    for (const std::string& line : Split(rows.output, '\n'))
+        if (auto cells = Split(line, '\t'); cells.size() == 6)
+            order.push_back(cells[2]);
+    EXPECT_EQ(order, (std::vector<std::string>{"withbios", "partial", "nobios", "good", "clone", "absent"}));
 }
 
 TEST_F(CatalogueE2E, BrokenOutputWritesNothingAndRerunReplacesOldDats) {
