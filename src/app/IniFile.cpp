@@ -2,6 +2,7 @@
 
 #include "app/FileIO.h"
 #include "app/MessageService.h"
+#include "app/TextLines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,19 +13,9 @@
 
 namespace {
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Case folding touches ASCII letters only, so multibyte (UTF-8) sequences compare byte for byte.
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
+bool IsTrailingSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
-
-bool IsTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view CutAtLastSemicolon(std::string_view v) {
     size_t p = v.rfind(';');
@@ -47,7 +38,7 @@ CIniFile::~CIniFile() {
 }
 
 bool CIniFile::Equal(std::string_view a, std::string_view b) const {
-    return caseInsensitive_ ? EqualNoCase(a, b) : a == b;
+    return caseInsensitive_ ? EqualNoCaseAscii(a, b) : a == b;
 }
 
 int CIniFile::FindSection(std::string_view name) const {
@@ -92,7 +83,7 @@ bool CIniFile::Open(const std::string& path, bool autoSave, bool createIfMissing
     int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0)
         return false;
-    struct stat st{};
+    struct stat st {};
     bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     if (!regular)
@@ -106,7 +97,8 @@ bool CIniFile::Open(const std::string& path, bool autoSave, bool createIfMissing
     size_t pos = 0;
     while (pos < text.size()) {
         size_t eol = text.find('\n', pos);
-        std::string_view line = text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
+        std::string_view line =
+            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
         pos = eol == std::string_view::npos ? text.size() : eol + 1;
         while (!line.empty() && IsTrailingSpace(line.back()))
             line.remove_suffix(1);
@@ -130,7 +122,8 @@ bool CIniFile::Open(const std::string& path, bool autoSave, bool createIfMissing
     return true;
 }
 
-std::string CIniFile::GetRawValue(std::string_view section, std::string_view key, std::string_view def) const {
+std::string CIniFile::GetRawValue(std::string_view section, std::string_view key,
+                                  std::string_view def) const {
     int s = FindSection(section);
     if (s < 0)
         return std::string(def);
@@ -252,7 +245,7 @@ std::string CIniFile::ComputeBackupName() const {
             if (name == "." || name == ".." || name.compare(0, stem.size(), stem) != 0)
                 continue;
             std::string full = (dir.empty() ? std::string() : dir) + "/" + name;
-            struct stat st{};
+            struct stat st {};
             if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
                 continue;
             std::string last3 = name.size() >= 3 ? name.substr(name.size() - 3) : name;

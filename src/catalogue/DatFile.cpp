@@ -1,44 +1,21 @@
 #include "catalogue/DatFile.h"
 
 #include "app/FileIO.h"
+#include "app/TextLines.h"
 #include "catalogue/FastRead.h"
 #include "platform/ProgramDirectory.h"
 
 #include <algorithm>
 #include <dirent.h>
 
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-} // namespace
-
 void ParseDatText(std::string_view text, GameRecord& record) {
     std::vector<std::string_view> romInfo;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        std::string_view line =
-            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
-        pos = eol == std::string_view::npos ? text.size() : eol + 1;
-        size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            continue;
-        std::string_view key = Trim(line.substr(0, eq));
-        std::string_view value = line.substr(eq + 1);
-        if (size_t semi = value.find(';'); semi != std::string_view::npos)
-            value = value.substr(0, semi);
-        value = Trim(value);
+    ForEachLine(text, [&](std::string_view line) {
+        auto field = SplitLineFileLine(line);
+        if (!field)
+            return;
+        const std::string_view key = field->key;
+        const std::string_view value = field->value;
         if (key == "Name")
             record.name = value;
         else if (key == "Description")
@@ -53,7 +30,7 @@ void ParseDatText(std::string_view text, GameRecord& record) {
             record.bios = value;
         else if (key == "RomInfo")
             romInfo.push_back(value);
-    }
+    });
     record.romEntries.reserve(record.romEntries.size() + romInfo.size());
     for (std::string_view v : romInfo) {
         RomEntry e;

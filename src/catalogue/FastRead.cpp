@@ -1,5 +1,7 @@
 #include "catalogue/FastRead.h"
 
+#include "app/TextLines.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,19 +22,6 @@ struct Fd {
 bool IsRegular(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
 }
 
 bool IsTrailingSpace(char c) {
@@ -78,7 +67,7 @@ bool ReadSmallFile(const std::string& path, std::string& out) {
 std::string IniLookup(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view def) {
     // Keys before the first section belong to the unnamed section " ".
-    bool inSection = EqualNoCase(section, " ");
+    bool inSection = EqualNoCaseAscii(section, " ");
     bool sectionSeen = inSection;
     bool found = false;
     std::string_view value;
@@ -95,7 +84,7 @@ std::string IniLookup(std::string_view text, std::string_view section, std::stri
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             if (inSection)
                 break; // only the first section of that name counts
-            inSection = EqualNoCase(line.substr(1, line.size() - 2), section);
+            inSection = EqualNoCaseAscii(line.substr(1, line.size() - 2), section);
             sectionSeen = sectionSeen || inSection;
             continue;
         }
@@ -103,7 +92,7 @@ std::string IniLookup(std::string_view text, std::string_view section, std::stri
             continue;
         size_t eq = line.find('=');
         std::string_view k = eq == std::string_view::npos ? line : line.substr(0, eq);
-        if (EqualNoCase(k, key)) {
+        if (EqualNoCaseAscii(k, key)) {
             found = true; // the last key of the name wins
             value = eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
         }

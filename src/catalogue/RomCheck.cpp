@@ -1,6 +1,7 @@
 #include "catalogue/RomCheck.h"
 
 #include "app/FileIO.h"
+#include "app/TextLines.h"
 #include "catalogue/FastRead.h"
 #include "emucfg/EmulatorOptions.h"
 #include "launch/GameConfig.h"
@@ -8,22 +9,8 @@
 
 namespace {
 
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Letter case of ASCII letters ignored; other bytes (UTF-8 sequences) compare exactly.
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
-}
-
 bool MemberMatches(const ArchiveMember& m, const RomEntry& e) {
-    return EqualNoCase(m.crcText, e.crcText) && EqualNoCase(m.name, e.fileName);
+    return EqualNoCaseAscii(m.crcText, e.crcText) && EqualNoCaseAscii(m.name, e.fileName);
 }
 
 // Listings of archives read as parent or BIOS archive are kept for the rest of the load; a bound

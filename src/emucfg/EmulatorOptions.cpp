@@ -1,5 +1,7 @@
 #include "emucfg/EmulatorOptions.h"
 
+#include "app/TextLines.h"
+
 #include "app/FileIO.h"
 #include "app/MessageService.h"
 #include "platform/ProgramDirectory.h"
@@ -38,39 +40,14 @@ const OptionKey kOptions[] = {
 constexpr std::string_view kMultiplierKey = "--sound-surround-lite-multiplier";
 constexpr std::string_view kRomsDirectoryKey = "--roms-directory";
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// Calls f(key, value) for every line with "=": key trimmed, value cut at its first ";" and trimmed.
+// Calls f(key, value) for every line with "=" (the shared line-file rule); returns the line count.
 template <typename F> size_t ForEachOptionLine(std::string_view text, F&& f) {
     size_t lines = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t nl = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        start = nl == std::string_view::npos ? text.size() : nl + 1;
+    ForEachLine(text, [&](std::string_view line) {
         ++lines;
-        size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            f(std::string_view(), std::string_view());
-            continue;
-        }
-        std::string_view value = line.substr(eq + 1);
-        size_t semi = value.find(';');
-        if (semi != std::string_view::npos)
-            value = value.substr(0, semi);
-        f(Trim(line.substr(0, eq)), Trim(value));
-    }
+        if (auto field = SplitLineFileLine(line))
+            f(field->key, field->value);
+    });
     return lines;
 }
 

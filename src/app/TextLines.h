@@ -1,0 +1,62 @@
+#pragma once
+// Line-level text rules shared by every file reader: splitting into lines, trimming, the
+// "key = value ; comment" rule of the line files (emulator options, renderer files, dat files),
+// and the ASCII case folding of the settings files.
+
+#include <optional>
+#include <string_view>
+
+inline bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+inline std::string_view TrimBlank(std::string_view s) {
+    while (!s.empty() && IsBlankChar(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlankChar(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Calls f(line) for each line of `text`, split at line feeds (a CR before the LF stays on the line).
+template <typename F> void ForEachLine(std::string_view text, F&& f) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eol = text.find('\n', pos);
+        std::string_view line =
+            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
+        pos = eol == std::string_view::npos ? text.size() : eol + 1;
+        f(line);
+    }
+}
+
+struct LineFileField {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The line-file rule: key = text before the first "=", trimmed; value = text after it, cut
+// before its first ";", trimmed. A line without "=" holds no entry.
+inline std::optional<LineFileField> SplitLineFileLine(std::string_view line) {
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    std::string_view value = line.substr(eq + 1);
+    if (size_t semi = value.find(';'); semi != std::string_view::npos)
+        value = value.substr(0, semi);
+    return LineFileField{TrimBlank(line.substr(0, eq)), TrimBlank(value)};
+}
+
+inline char FoldAsciiCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Letter case is folded for ASCII only, so multibyte (UTF-8) sequences compare byte for byte.
+inline bool EqualNoCaseAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i]))
+            return false;
+    return true;
+}
