@@ -54,7 +54,7 @@ CapturedOutput RunCapturedWithMessages(const std::vector<std::string>& argv, con
     // folders in their files mean the same to them as to the front end.
     CapturedOutput result = CurrentProcessRunner().RunCaptured(argv, programDir, programDir, maxBytes);
     if (result.status == RunStatus::PipeFailed)
-        ShowMessage("Failed to create pipe", std::string(), MsgButtons::Ok, MsgIcon::Stop);
+        ShowMessage("Failed to create pipe", std::string(), MsgButtons::Ok, MsgIcon::None); // a plain box
     else if (result.status == RunStatus::StartFailed)
         ShowMessage("Failed to run command line", std::string(), MsgButtons::Ok, MsgIcon::Stop);
     return result;

@@ -339,6 +339,7 @@ TEST_F(GenerateDatsTest, PipeFailureIsReported) {
     EXPECT_FALSE(GenerateDats(dir.Path()));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Failed to create pipe");
+    EXPECT_EQ(messages.messages[0].icon, MsgIcon::None);
 }
 
 TEST_F(GenerateDatsTest, UnwritableTableLeavesSystemEmpty) {

@@ -189,7 +189,8 @@ TEST(RunnerWrapper, InstalledRunnerIsUsedAndPipeFailureIsReported) {
     EXPECT_EQ(&CurrentProcessRunner(), previous);
     EXPECT_EQ(counting.runs, 1);
     ASSERT_EQ(messages.Texts(), std::vector<std::string>{"Failed to create pipe"});
-    EXPECT_EQ(messages.messages[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(messages.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(messages.messages[0].caption, "");
 }
 
 } // namespace
