@@ -1,12 +1,16 @@
 // kivogui-cli command-line / run against the stand-in emulator in a program directory whose
 // name holds a blank.
 
+#include "launch/DebugLog.h"
+#include "launch/LaunchGame.h"
 #include "platform/PosixProcessRunner.h"
+#include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -149,6 +153,47 @@ TEST_F(LaunchE2E, StandInOnStderrOnlyAndWithoutFinalLineFeed) {
         ASSERT_FALSE(run.output.empty());
         EXPECT_NE(run.output.back(), '\n');
     }
+}
+
+// Captured runs of the real stand-in: the whole output in one message box, and one debug log
+// entry per run, appended oldest first.
+TEST_F(LaunchE2E, CapturedRunsShowTheOutputAndLogThreeEntriesOldestFirst) {
+    InstallStandIn();
+    RecordingMessageService messages;
+    std::vector<std::string> bodies;
+    for (int number : {100, 7, 12}) {
+        LaunchRequest r;
+        r.gameNumber = number;
+        r.setName = "sfex";
+        r.rendererPrefix = "temp";
+        LaunchOutcome o = LaunchGame(prog_, r, /*showOutput=*/true, /*writeLog=*/true);
+        ASSERT_EQ(o.status, RunStatus::Ok);
+        ASSERT_FALSE(messages.messages.empty());
+        EXPECT_EQ(messages.messages.back().text, o.output);
+        EXPECT_EQ(messages.messages.back().caption, "");
+        EXPECT_NE(o.output.find("kivo stand-in: game " + std::to_string(number) + "\n"), std::string::npos)
+            << o.output;
+        std::string output;
+        for (char c : o.output)
+            output += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        bodies.push_back(std::string(55, '-') + "\r\n" + o.command.text + "\r\n\r\n" + output + "\r\n");
+    }
+    EXPECT_EQ(messages.messages.size(), 3u);
+    EXPECT_EQ(SplitLines(RunsLog()).size(), 3u);
+
+    const std::string log = TempDir::ReadFile(DebugLogPath(prog_)).value_or("");
+    const std::regex dateLine("[A-Z][a-z]+ [0-3][0-9], [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\r\n");
+    size_t pos = 0;
+    for (const std::string& body : bodies) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log.cbegin() + static_cast<std::ptrdiff_t>(pos), log.cend(), m,
+                                      dateLine, std::regex_constants::match_continuous))
+            << log.substr(pos);
+        pos += static_cast<size_t>(m.length());
+        ASSERT_EQ(log.compare(pos, body.size(), body), 0) << log.substr(pos);
+        pos += body.size();
+    }
+    EXPECT_EQ(pos, log.size());
 }
 
 TEST_F(LaunchE2E, MissingEmulatorFailsWithTheMessage) {
