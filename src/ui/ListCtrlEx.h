@@ -9,10 +9,18 @@
 #include <QList>
 #include <QTreeView>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 class GameListDelegate;
+
+// The header mark of a sort: +(column + 1) ascending, -(column + 1) descending. A saved column may
+// be any number, so the largest one saturates instead of overflowing.
+inline int HeaderMarkFor(int column, bool ascending) {
+    const int mark = column == std::numeric_limits<int>::max() ? column : column + 1;
+    return ascending ? mark : -mark;
+}
 
 class CListCtrlEx : public QTreeView {
     Q_OBJECT

@@ -110,6 +110,7 @@ private slots:
     void rereadKeepsTheSelectedGame();
     void rereadFallsBackToTheIndex();
     void selectionChangeAsksToSaveOnlyWhenChanged();
+    void selectionChangeClearsShowsAndLoads();
     void previousGameRestoredAtStart_data();
     void previousGameRestoredAtStart();
     void createDatsReloadsTheList();
@@ -305,11 +306,15 @@ void GameListWindow::rereadKeepsTheSelectedGame() {
     const int before = List(dlg)->GetSelectedRow();
     // New games ahead of it move it down.
     WriteGames(f, {{3, "a", "aaa", true}, {4, "b", "aab", true}});
+    // The game's changes are not offered for saving by the rows' own moves during the load.
+    dlg.SetSettingsChanged(true);
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
     QCOMPARE(dlg.SelectedSetName(), std::string("gamma"));
     QCOMPARE(List(dlg)->GetSelectedRow(), before + 2);
     QCOMPARE(dlg.RememberedRow(), before + 2);
     QVERIFY(!dlg.IsBusy());
+    QVERIFY(f.messages.messages.empty());
+    QVERIFY(dlg.SettingsChanged());
 }
 
 void GameListWindow::rereadFallsBackToTheIndex() {
@@ -369,6 +374,49 @@ void GameListWindow::selectionChangeAsksToSaveOnlyWhenChanged() {
     QCOMPARE(dlg.RememberedRow(), 1);
 }
 
+void GameListWindow::selectionChangeClearsShowsAndLoads() {
+    LauncherFixture f;
+    WriteGames(f, kMixed);
+    std::vector<std::string> log;
+    bool pageModified = false; // what a renderer page reports
+    f.beforeShow = [&](CLauncherDlg& d) {
+        GameListHooks& h = d.GameListLogic()->Hooks();
+        h.configChanged = [&] { return pageModified; };
+        h.clearChangeFlags = [&] {
+            pageModified = false;
+            log.push_back("clear");
+        };
+        h.saveConfig = [&](const std::string& n) { log.push_back("save " + n); };
+        h.showPicture = [&](const std::string& n) { log.push_back("show " + n); };
+        h.loadConfig = [&](const std::string& n) { log.push_back("load " + n); };
+    };
+    CLauncherDlg& dlg = f.Build();
+    QVERIFY(log.empty());
+
+    ClickRow(dlg, RowOf(dlg, "gamma"));
+    QCOMPARE(log, std::vector<std::string>({"clear", "show gamma", "load gamma"}));
+    log.clear();
+
+    // A renderer page changed: asked once; No discards it and the next game is loaded.
+    pageModified = true;
+    f.messages.answers.push_back(MsgAnswer::No);
+    ClickRow(dlg, RowOf(dlg, "beta"));
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
+    QCOMPARE(log, std::vector<std::string>({"clear", "show beta", "load beta"}));
+    QVERIFY(!pageModified);
+    log.clear();
+
+    // Yes saves under the game being left.
+    pageModified = true;
+    f.messages.answers.push_back(MsgAnswer::Yes);
+    ClickRow(dlg, RowOf(dlg, "zeta"));
+    QCOMPARE(log, std::vector<std::string>({"save beta", "clear", "show zeta", "load zeta"}));
+    log.clear();
+
+    ClickRow(dlg, RowOf(dlg, "zeta")); // the same row
+    QVERIFY(log.empty());
+}
+
 void GameListWindow::previousGameRestoredAtStart_data() {
     QTest::addColumn<QString>("ini");
     QTest::addColumn<QString>("selected");
@@ -400,10 +448,22 @@ void GameListWindow::previousGameRestoredAtStart() {
                    {5, "e", "eps", true},
                    {30, "z", "zeta", true}});
     f.WriteIni(ini.toStdString());
+    std::vector<std::string> log;
+    f.beforeShow = [&](CLauncherDlg& d) {
+        GameListHooks& h = d.GameListLogic()->Hooks();
+        h.showPicture = [&](const std::string& n) { log.push_back("show " + n); };
+        h.loadConfig = [&](const std::string& n) { log.push_back("load " + n); };
+    };
     CLauncherDlg& dlg = f.Build();
     QCOMPARE(QString::fromStdString(dlg.SelectedSetName()), selected);
-    if (!selected.isEmpty())
+    if (selected.isEmpty()) {
+        QVERIFY(log.empty());
+    } else {
         QCOMPARE(dlg.RememberedRow(), List(dlg)->GetSelectedRow());
+        // The restored game's configuration and picture are loaded with it.
+        const std::string set = selected.toStdString();
+        QCOMPARE(log, std::vector<std::string>({"load " + set, "show " + set}));
+    }
 }
 
 void GameListWindow::createDatsReloadsTheList() {

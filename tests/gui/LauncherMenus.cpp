@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +38,7 @@ class LauncherMenus : public QObject {
     Q_OBJECT
 private slots:
     void menuBarTextsAndIds();
+    void controlTextsAndStartStates();
     void checkMarksFollowSettings();
     void togglesStoreAndTick();
     void contextMenuWithoutSelection();
@@ -81,6 +83,50 @@ void LauncherMenus::menuBarTextsAndIds() {
     // The exit command sits in the file menu.
     QMenu* file = bar->actions().at(0)->menu();
     QVERIFY(file->actions().contains(GetCommand(&dlg, ID_FILE_EXIT)));
+}
+
+void LauncherMenus::controlTextsAndStartStates() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    QCOMPARE(dlg.windowTitle().left(21), QStringLiteral("KiVo GUI (Window Fix)"));
+    const std::pair<int, const char*> texts[] = {
+        {1001, "바로 실행"},
+        {1006, "실행 및 저장"},
+        {1216, "바탕화면 아이콘 생성"},
+        {1007, "롬 다시 읽기"},
+        {1041, "게임 개별 설정 사용"},
+        {1043, "게임 설정 편집"},
+        {1065, "조종기 설정"},
+        {1122, "트레이너 설정"},
+        {1013, "렌더러 설정 보기"},
+        {1033, "KiVo 출력 보기"},
+        {1236, "서버 실행"},
+        {1235, "이 IP로 접속"},
+        {1042, "저장"},
+        {1046, "복원"},
+        {1047, "기본값 부르기"},
+        {1058, "기본값으로 설정"},
+    };
+    for (auto [id, text] : texts) {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(&dlg, id));
+        QVERIFY2(b, qPrintable(QString::number(id)));
+        QCOMPARE(b->text(), QString::fromUtf8(text));
+    }
+    for (int id : {1041, 1013, 1033, 1236, 1235, 1121})
+        QVERIFY2(static_cast<QAbstractButton*>(GetDlgItem(&dlg, id))->isCheckable(),
+                 qPrintable(QString::number(id)));
+    QVERIFY(static_cast<QPushButton*>(GetDlgItem(&dlg, IDC_RUN_NOW))->isDefault());
+    for (auto [id, text] : {std::pair<int, const char*>{1141, "Growsize"}, {1143, "min size"}}) {
+        auto* marker = qobject_cast<QLabel*>(GetDlgItem(&dlg, id));
+        QVERIFY(marker);
+        QCOMPARE(marker->text(), QString::fromUtf8(text));
+        QVERIFY(marker->isHidden());
+    }
+    for (int id : {IDC_GAME_LIST, IDC_SCREENSHOT, IDC_RENDERER_AREA, IDC_SERVER_ADDRESS})
+        QVERIFY2(GetDlgItem(&dlg, id), qPrintable(QString::number(id)));
+    QVERIFY(!GetDlgItem(&dlg, IDC_SERVER_ADDRESS)->isEnabled());
+    QVERIFY(GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
+    QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isEnabled());
 }
 
 void LauncherMenus::checkMarksFollowSettings() {

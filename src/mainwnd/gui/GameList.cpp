@@ -120,7 +120,7 @@ void CGameList::ApplySort(int column, bool ascending) {
     const std::string rememberedName = RememberedName();
     dlg_.SetSortState(column, ascending);
     list_->SortColumn(column, ascending);
-    list_->SetHeaderMark(ascending ? column + 1 : -(column + 1));
+    list_->SetHeaderMark(HeaderMarkFor(column, ascending));
     FollowRememberedGame(rememberedName);
 }
 

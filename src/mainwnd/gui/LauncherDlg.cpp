@@ -32,6 +32,8 @@
 #include <QSizeGrip>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace PS = ProgramSettings;
 
 namespace {
@@ -50,6 +52,14 @@ constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_D
 
 QString Q(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// The largest width or height a window is given (the window systems' 16-bit limit).
+constexpr int kMaxWindowExtent = 32767;
+
+int GrownExtent(int extent, int offset) {
+    const long long grown = static_cast<long long>(extent) + offset;
+    return static_cast<int>(std::clamp<long long>(grown, 0, kMaxWindowExtent));
 }
 
 } // namespace
@@ -314,10 +324,11 @@ void CLauncherDlg::InitDialog() {
     setMinimumSize(minWidth_, minHeight_);
     layoutReady_ = true;
 
-    // 12. The size the user added, replayed through the size handling.
+    // 12. The size the user added, replayed through the size handling. A damaged file may
+    // hold any number: the sum is kept within what a window can be.
     const int xo = PS::ReadInt(settings_, PS::kXOffset);
     const int yo = PS::ReadInt(settings_, PS::kYOffset);
-    ResizeClient(ClientSize().width() + xo, ClientSize().height() + yo);
+    ResizeClient(GrownExtent(ClientSize().width(), xo), GrownExtent(ClientSize().height(), yo));
 
     // 13.
     static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_RENDERER))
@@ -348,7 +359,7 @@ void CLauncherDlg::InitDialog() {
     // 18. The saved sort, direction and header mark.
     list_->SetSortColumn(sortCol_);
     list_->SortColumn(sortCol_, sortAscending_ != 0);
-    list_->SetHeaderMark(sortAscending_ ? sortCol_ + 1 : -(sortCol_ + 1));
+    list_->SetHeaderMark(HeaderMarkFor(sortCol_, sortAscending_ != 0));
 
     // 20.
     showSelectedAtStart_ = PS::ReadInt(settings_, PS::kShowSelectedAtStart);
@@ -374,10 +385,10 @@ void CLauncherDlg::SettingsUpgrade() {
 
 void CLauncherDlg::InitGameList() {
     for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
-        list_->SetColumnWidth(c, PS::ReadInt(settings_, PS::kColWidth[c]));
+        list_->SetColumnWidth(c, std::min(PS::ReadInt(settings_, PS::kColWidth[c]), kMaxWindowExtent));
     list_->SetImageList(StatusImageList());
     sortCol_ = PS::ReadInt(settings_, PS::kSortCol);
-    sortAscending_ = PS::ReadInt(settings_, PS::kSortAscending);
+    sortAscending_ = PS::ReadInt(settings_, PS::kSortAscending) != 0 ? 1 : 0;
     list_->SetSortColumn(sortCol_);
     gameList_->LoadCatalogue();
 }
@@ -402,6 +413,12 @@ void CLauncherDlg::SelectPreviousGame() {
             list_->SelectRow(row);
             busy_ = false;
             selectedRow_ = row;
+            const std::string name = list_->GetItemText(row, 2);
+            GameListHooks& hooks = gameList_->Hooks();
+            if (hooks.loadConfig)
+                hooks.loadConfig(name.empty() ? std::string("default") : name);
+            if (hooks.showPicture)
+                hooks.showPicture(name);
             list_->EnsureVisible(row);
             return;
         }
@@ -428,8 +445,18 @@ void CLauncherDlg::OnSelectionChanged() {
     busy_ = true;
     gameList_->OfferSave();
     settingsChanged_ = false;
+    GameListHooks& hooks = gameList_->Hooks();
+    if (hooks.clearChangeFlags)
+        hooks.clearChangeFlags();
     busy_ = false;
     selectedRow_ = row;
+    std::string name = list_->GetItemText(row, 2);
+    if (name.empty())
+        name = "default";
+    if (hooks.showPicture)
+        hooks.showPicture(name);
+    if (hooks.loadConfig)
+        hooks.loadConfig(name);
     list_->setFocus();
     settingsChanged_ = false;
     GetDlgItem(this, IDC_USE_TRAINER)->setEnabled(false);

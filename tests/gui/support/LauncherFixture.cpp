@@ -92,6 +92,8 @@ std::string LauncherFixture::IniValue(std::string_view section, std::string_view
 
 CLauncherDlg& LauncherFixture::Build() {
     dialog_ = std::make_unique<CLauncherDlg>(dir.Path());
+    if (beforeShow)
+        beforeShow(*dialog_);
     dialog_->show();
     QCoreApplication::processEvents();
     return *dialog_;

@@ -89,7 +89,10 @@ public:
                          std::string_view def = "<missing>") const;
 
     // Builds the main dialog on the program directory and shows it (runs its initialisation).
+    // `beforeShow`, when set, gets the dialog between its construction and its initialisation
+    // (to set the game list's hooks, for instance).
     CLauncherDlg& Build();
+    std::function<void(CLauncherDlg&)> beforeShow;
     CLauncherDlg& Dialog() { return *dialog_; }
     bool HasDialog() const { return dialog_ != nullptr; }
     // The window's close: close settings stored, the dialog ends.
