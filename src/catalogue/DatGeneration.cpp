@@ -141,6 +141,11 @@ std::string ConvertRomLine(std::string_view line) {
     return s;
 }
 
+std::string SetListCutMessage(std::size_t keptBytes) {
+    return "The emulator's set list was cut after " + std::to_string(keptBytes) +
+           " bytes; the sets after that were not written";
+}
+
 std::vector<ListSetsRecord> CutListSetsRecords(std::string_view output) {
     std::vector<ListSetsRecord> records;
     // The first line is the emulator's banner.
@@ -225,10 +230,15 @@ bool GenerateDats(const std::string& programDir, DatGenerationStats* stats) {
     const std::string datDir = JoinPath(programDir, kDatDirectory);
     DeleteDatFiles(datDir);
 
-    std::string output;
-    const bool ran = RunCaptured({EmulatorExecutableName(), "--list-sets"}, programDir, output);
-    if (!ran)
-        output.clear(); // a failed run writes no dat file
+    CapturedOutput captured =
+        RunCapturedWithMessages({EmulatorExecutableName(), "--list-sets"}, programDir, kMaxSetListBytes);
+    const bool ran = captured.status == RunStatus::Ok;
+    std::string output = ran ? std::move(captured.output) : std::string(); // a failed run writes no dat
+    if (ran && captured.truncated) {
+        // The records after the cut are lost: say so rather than pass a short catalogue off as whole.
+        st.truncated = true;
+        ShowMessage(SetListCutMessage(kMaxSetListBytes), std::string(), MsgButtons::Ok, MsgIcon::Warning);
+    }
 
     const std::string tablePath = JoinPath(programDir, kGameTypeFile);
     auto table = std::make_unique<CIniFile>();

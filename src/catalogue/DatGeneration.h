@@ -2,6 +2,7 @@
 // Rebuilding dats/ from the emulator's own set list ("kivo --list-sets"), and the game-type table
 // gamenum.dat that gives each game number its board.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,15 @@ struct DatGenerationStats {
     int written = 0;                     // dat files written
     std::vector<std::string> refused;    // set names that would leave dats/ (no file written)
     std::vector<std::string> notWritten; // set names whose file could not be written
+    bool truncated = false;              // the set list passed kMaxSetListBytes and was cut
 };
+
+// The most of the emulator's set list that is kept: room for the largest collections (tens of
+// thousands of sets), with memory still bounded.
+inline constexpr std::size_t kMaxSetListBytes = 256u << 20;
+
+// The warning shown when the set list was cut.
+std::string SetListCutMessage(std::size_t keptBytes);
 
 // Deletes dats/*.dat, runs "kivo --list-sets" (program directory first, then PATH), and writes one
 // dat per record. Ensures gamenum.dat first. False when the emulator could not be run (the

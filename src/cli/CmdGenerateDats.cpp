@@ -44,5 +44,5 @@ int CmdGenerateDats(const CliArgs& args, const std::string& programDir) {
         std::fprintf(stderr, "kivogui-cli: generate-dats: dats/%s.dat could not be written\n",
                      Printable(name).c_str());
     std::printf("%d records, %d dat files written\n", stats.records, stats.written);
-    return stats.notWritten.empty() ? 0 : 1;
+    return stats.notWritten.empty() && !stats.truncated ? 0 : 1; // a cut list is a failed generation
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,18 +26,25 @@ public:
         return RunStatus::StartFailed;
     }
     CapturedOutput RunCaptured(const std::vector<std::string>& argv, const std::string& programDir,
-                               const std::string& workingDir, std::size_t) override {
+                               const std::string& workingDir, std::size_t maxBytes) override {
         argvSeen = argv;
         dirSeen = programDir;
+        maxBytesSeen = maxBytes;
         CapturedOutput out;
         out.status = status_;
-        if (status_ == RunStatus::Ok)
-            out.output = output_;
+        if (status_ == RunStatus::Ok) {
+            // As the real runner: the output past the cap is dropped and the cut is flagged.
+            const std::size_t cap = std::min(maxBytes, cutAfter);
+            out.output = output_.substr(0, cap);
+            out.truncated = output_.size() > cap;
+        }
         return out;
     }
 
     std::vector<std::string> argvSeen;
     std::string dirSeen;
+    std::size_t maxBytesSeen = 0;
+    std::size_t cutAfter = std::string::npos; // a smaller cap than the caller's, to force a cut
 
 private:
     std::string output_;
@@ -340,6 +348,27 @@ TEST_F(GenerateDatsTest, PipeFailureIsReported) {
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Failed to create pipe");
     EXPECT_EQ(messages.messages[0].icon, MsgIcon::None);
+}
+
+TEST_F(GenerateDatsTest, ASetListCutByTheCapIsReportedNotPassedOffAsWhole) {
+    const std::string whole =
+        Banner() + Record("A [a]", {"a.1 00000001"}) + Record("B [b]", {"b.1 00000002"});
+    CannedRunner runner(whole);
+    // The cap leaves room for the largest collections: 40,000 sets of 30 ROM lines of 40 bytes.
+    ASSERT_TRUE(GenerateDats(dir.Path()));
+    EXPECT_EQ(DatFiles(dir), (std::vector<std::string>{"a.dat", "b.dat"}));
+    EXPECT_GE(runner.maxBytesSeen, std::size_t{40000} * 30 * 40);
+    EXPECT_TRUE(messages.messages.empty());
+
+    // Cut inside the second record: the first is written, the cut is reported.
+    runner.cutAfter = whole.size() - 5;
+    DatGenerationStats stats;
+    EXPECT_TRUE(GenerateDats(dir.Path(), &stats));
+    EXPECT_TRUE(stats.truncated);
+    EXPECT_EQ(DatFiles(dir), std::vector<std::string>{"a.dat"});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, SetListCutMessage(runner.maxBytesSeen));
+    EXPECT_EQ(messages.messages[0].icon, MsgIcon::Warning);
 }
 
 TEST_F(GenerateDatsTest, UnwritableTableLeavesSystemEmpty) {
