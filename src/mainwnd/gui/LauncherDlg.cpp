@@ -54,8 +54,9 @@ QString Q(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// The largest width or height a window is given (the window systems' 16-bit limit).
-constexpr int kMaxWindowExtent = 32767;
+// The largest width or height the saved settings may give the window or a column: beyond any
+// desktop, yet small enough that a damaged file cannot ask for gigabytes of window surface.
+constexpr int kMaxWindowExtent = 8192;
 
 int GrownExtent(int extent, int offset) {
     const long long grown = static_cast<long long>(extent) + offset;
