@@ -149,6 +149,7 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
     list += Record("Absent Game [absent]", {absent});
     list += Record("Escaping [../escaped]", {absent});
     list += Record(" [untitled]", {absent});
+    list += Record("Lost Game [lost,BIOS:gonebios]", {{"gone.bin", "gone"}, {"lost.1a", "lost one"}});
     dir_.Write("program dir/standin-sets.txt", list);
 
     Zip("good", good);
@@ -161,7 +162,7 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
     SpawnCapture gen = Cli({"generate-dats"});
     ASSERT_EQ(gen.exitCode, 0) << gen.output;
     EXPECT_NE(gen.output.find("../escaped"), std::string::npos) << "a refused name is reported";
-    EXPECT_EQ(Dats(), (std::set<std::string>{"absent.dat", "clone.dat", "good.dat", "nobios.dat",
+    EXPECT_EQ(Dats(), (std::set<std::string>{"absent.dat", "clone.dat", "good.dat", "lost.dat", "nobios.dat",
                                              "partial.dat", "withbios.dat"}));
     EXPECT_FALSE(fs::exists(prog_ + "escaped.dat"));
     EXPECT_EQ(Read("dats/clone.dat"), "Name=clone\r\nDescription=Clone Game\r\nGameNumber=2\r\nSystem=ZN1\r\n"
@@ -177,7 +178,7 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
         if (cells.size() == 6)
             bySet[cells[2]] = cells;
     }
-    ASSERT_EQ(bySet.size(), 6u) << rows.output;
+    ASSERT_EQ(bySet.size(), 7u) << rows.output;
     EXPECT_EQ(bySet["good"][3], "정상");
     EXPECT_EQ(bySet["good"][4], "추가 정보 없음");
     EXPECT_EQ(bySet["clone"][3], "정상");
@@ -191,13 +192,18 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
     EXPECT_EQ(bySet["absent"][0], " 6");
     EXPECT_EQ(bySet["absent"][1], "Absent Game");
     EXPECT_EQ(bySet["absent"][5], "ZN1");
+    // Files missing and the BIOS not confirmed; the numbers of the records without a file are used up.
+    EXPECT_EQ(bySet["lost"][3], "No ROM found");
+    EXPECT_EQ(bySet["lost"][4], "BOIS:gone.bin Not Found\\nlost.1a Not Found\\n");
+    EXPECT_EQ(bySet["lost"][0], " 9");
 
     // The saved sort (column 0 ascending by default) orders the rows by the number's text.
     std::vector<std::string> order;
     for (const std::string& line : Split(rows.output, '\n'))
         if (auto cells = Split(line, '\t'); cells.size() == 6)
             order.push_back(cells[2]);
-    EXPECT_EQ(order, (std::vector<std::string>{"good", "clone", "withbios", "nobios", "partial", "absent"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"good", "clone", "withbios", "nobios", "partial", "absent", "lost"}));
 
     SpawnCapture audit = Cli({"audit"});
     ASSERT_EQ(audit.exitCode, 0) << audit.output;
@@ -214,6 +220,7 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
     EXPECT_EQ(report.substr(m.length()), "\r\nabsent\r\nabsent.1a Not Found\r\n"
                                          "\r\nclone\r\n"
                                          "\r\ngood\r\n"
+                                         "BOIS:gone.bin Not Found\r\n\r\nlost\r\nlost.1a Not Found\r\n"
                                          "BOIS:gone.bin Not Found\r\n\r\nnobios\r\n"
                                          "\r\npartial\r\npartial.2a Not Found\r\n"
                                          "\r\nwithbios\r\n");
@@ -226,7 +233,8 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
     for (const std::string& line : Split(rows.output, '\n'))
         if (auto cells = Split(line, '\t'); cells.size() == 6)
             order.push_back(cells[2]);
-    EXPECT_EQ(order, (std::vector<std::string>{"withbios", "partial", "nobios", "good", "clone", "absent"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"withbios", "partial", "nobios", "lost", "good", "clone", "absent"}));
 }
 
 TEST_F(CatalogueE2E, BrokenOutputWritesNothingAndRerunReplacesOldDats) {
