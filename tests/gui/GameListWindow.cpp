@@ -273,7 +273,19 @@ void GameListWindow::selectionAndImagesTravelWithTheirRows() {
 void GameListWindow::filterHidesAndRestoresMissingGames() {
     LauncherFixture f;
     WriteGames(f, kMixed);
+    // Beside the status-3 games of kMixed: a BIOS that is not there makes status 0 (own file
+    // missing) or 1 (own file present); only the latter stays under the filter.
+    f.dir.Write("dats/nobios.dat", "Name=nobios\r\nDescription=n\r\nGameNumber=3\r\nBios=bios\r\n"
+                                   "RomInfo=bios.bin:00000001\r\nRomInfo=x.bin:00000002\r\n");
+    ZipWriter zip;
+    zip.Add("own.bin", "own");
+    zip.WriteTo(f.dir / "roms/biosok.zip");
+    f.dir.Write("dats/biosok.dat", "Name=biosok\r\nDescription=n\r\nGameNumber=4\r\nBios=bios\r\n"
+                                   "RomInfo=bios.bin:00000001\r\nRomInfo=own.bin:" +
+                                       CrcHex(Crc32("own")) + "\r\n");
     CLauncherDlg& dlg = f.Build();
+    QCOMPARE(QString::fromStdString(List(dlg)->GetItemText(RowOf(dlg, "nobios"), 3)),
+             QStringLiteral("No ROM found"));
     QAction* show = GetCommand(&dlg, ID_VIEW_SHOW_AVAILABLE);
     QVERIFY(!show->isChecked());
     ClickRow(dlg, RowOf(dlg, "beta")); // hidden by the filter
@@ -281,20 +293,20 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
     QVERIFY(show->isChecked());
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Show Available"), std::string("1"));
-    QCOMPARE(Texts(dlg, 2), QStringList({"alpha", "gamma", "zeta"}));
+    QCOMPARE(Texts(dlg, 2), QStringList({"biosok", "alpha", "gamma", "zeta"}));
     QVERIFY(List(dlg)->GetSelectedRow() >= 0); // something stays selected
 
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
     QVERIFY(!show->isChecked());
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Show Available"), std::string("0"));
-    QCOMPARE(Texts(dlg, 2).size(), 5);
+    QCOMPARE(Texts(dlg, 2).size(), 7);
 
     // The flag is read at start.
     f.CloseWindow();
     f.Destroy();
     f.WriteIni("[Version]\r\nIni version=1.5\r\n[Program Settings]\r\nShow Available=1\r\n");
     CLauncherDlg& again = f.Build();
-    QCOMPARE(Texts(again, 2), QStringList({"alpha", "gamma", "zeta"}));
+    QCOMPARE(Texts(again, 2), QStringList({"biosok", "alpha", "gamma", "zeta"}));
     QVERIFY(GetCommand(&again, ID_VIEW_SHOW_AVAILABLE)->isChecked());
 }
 
