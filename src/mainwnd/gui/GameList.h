@@ -26,7 +26,8 @@ struct GameListHooks {
     std::function<void(const std::string& name)> saveConfig;
     // Loads the configuration of a name.
     std::function<void(const std::string& name)> loadConfig;
-    // Shows a game's main picture (the set name; the panel adds ".jpg").
+    // Shows a game's pictures (the set name, or "default" on a selection change of a row without
+    // one; the panel adds ".jpg"). Called on every change of the shown game.
     std::function<void(const std::string& name)> showPicture;
 };
 
