@@ -235,6 +235,19 @@ TEST_F(CatalogueE2E, GeneratedDatsListAndAuditAgainstArchives) {
             order.push_back(cells[2]);
     EXPECT_EQ(order,
               (std::vector<std::string>{"withbios", "partial", "nobios", "lost", "good", "clone", "absent"}));
+
+    // The saved "Show Available" filter applies as at start-up, like --available.
+    dir_.Write("program dir/KiVoGUI.ini",
+               "[Program Settings]\r\nSort Col=2\r\nSort Ascending=0\r\nShow Available=1\r\n");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"list"}, {"list", "--available"}}) {
+        rows = Cli(args);
+        ASSERT_EQ(rows.exitCode, 0) << rows.output;
+        order.clear();
+        for (const std::string& line : Split(rows.output, '\n'))
+            if (auto cells = Split(line, '\t'); cells.size() == 6)
+                order.push_back(cells[2]);
+        EXPECT_EQ(order, (std::vector<std::string>{"withbios", "nobios", "good", "clone"})) << args.size();
+    }
 }
 
 TEST_F(CatalogueE2E, BrokenOutputWritesNothingAndRerunReplacesOldDats) {
