@@ -18,7 +18,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +113,7 @@ private slots:
     void rereadFallsBackToTheIndex();
     void selectionChangeAsksToSaveOnlyWhenChanged();
     void selectionChangeClearsShowsAndLoads();
+    void notificationsDuringTheQuestionAreIgnored();
     void previousGameRestoredAtStart_data();
     void previousGameRestoredAtStart();
     void createDatsReloadsTheList();
@@ -427,6 +430,49 @@ void GameListWindow::selectionChangeClearsShowsAndLoads() {
 
     ClickRow(dlg, RowOf(dlg, "zeta")); // the same row
     QVERIFY(log.empty());
+}
+
+namespace {
+
+// Passes every message box on to the recorder and, while the first one is open, runs `during`
+// (what the list may do while the question waits for its answer).
+class InterruptingMessages : public IMessageService {
+public:
+    InterruptingMessages(IMessageService& next, std::function<void()> during)
+        : next_(next), during_(std::move(during)) {
+        previous_ = SetMessageService(this);
+    }
+    ~InterruptingMessages() override { SetMessageService(previous_); }
+    MsgAnswer Show(const std::string& text, const std::string& caption, MsgButtons buttons,
+                   MsgIcon icon) override {
+        if (auto during = std::exchange(during_, nullptr))
+            during();
+        return next_.Show(text, caption, buttons, icon);
+    }
+
+private:
+    IMessageService& next_;
+    std::function<void()> during_;
+    IMessageService* previous_ = nullptr;
+};
+
+} // namespace
+
+void GameListWindow::notificationsDuringTheQuestionAreIgnored() {
+    LauncherFixture f;
+    WriteGames(f, kMixed);
+    CLauncherDlg& dlg = f.Build();
+    std::vector<std::string> loaded;
+    dlg.GameListLogic()->Hooks().loadConfig = [&](const std::string& n) { loaded.push_back(n); };
+    ClickRow(dlg, RowOf(dlg, "alpha"));
+    dlg.SetSettingsChanged(true);
+    f.messages.answers.push_back(MsgAnswer::No);
+    InterruptingMessages interrupt(f.messages, [&] { List(dlg)->SelectRow(RowOf(dlg, "zeta")); });
+    List(dlg)->SelectRow(RowOf(dlg, "beta")); // the item-change notification alone
+    // One question; the selection made while it was open did not start a second change.
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
+    QCOMPARE(loaded, std::vector<std::string>({"alpha", "beta"}));
+    QVERIFY(!dlg.IsBusy());
 }
 
 void GameListWindow::previousGameRestoredAtStart_data() {
