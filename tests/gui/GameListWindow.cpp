@@ -292,9 +292,20 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     QAction* show = GetCommand(&dlg, ID_VIEW_SHOW_AVAILABLE);
     QVERIFY(!show->isChecked());
     ClickRow(dlg, RowOf(dlg, "beta")); // hidden by the filter
+    // Its changes are offered before the list changes, and saved under its name.
+    std::vector<std::string> log;
+    GameListHooks& hooks = dlg.GameListLogic()->Hooks();
+    hooks.saveConfig = [&](const std::string& n) { log.push_back("save " + n); };
+    hooks.loadConfig = [&](const std::string& n) { log.push_back("load " + n); };
+    dlg.SetSettingsChanged(true);
+    f.messages.answers.push_back(MsgAnswer::Yes);
 
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
     QVERIFY(show->isChecked());
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
+    QCOMPARE(log.at(0), std::string("save beta"));
+    QCOMPARE(log.at(1), "load " + dlg.SelectedSetName()); // the game now shown
+    QVERIFY(!dlg.SettingsChanged());
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Show Available"), std::string("1"));
     QCOMPARE(Texts(dlg, 2), QStringList({"biosok", "alpha", "gamma", "zeta"}));
     QVERIFY(List(dlg)->GetSelectedRow() >= 0); // something stays selected
