@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@ private slots:
     void extremeNumbersStayInBounds();
     void settingsPathIsADirectory();
     void brokenDatFilesLeaveTheGoodGames();
+    void datsIsAFile();
     void unwritableProgramDirectoryLosesNothing();
 };
 
@@ -146,6 +148,18 @@ void LauncherBadInput::brokenDatFilesLeaveTheGoodGames() {
     QVERIFY(RowOf(dlg, "good") >= 0);
     QVERIFY(f.dir.Exists("dats/binary.dat"));
     QVERIFY(std::filesystem::is_directory(f.dir / "dats/folder.dat"));
+}
+
+void LauncherBadInput::datsIsAFile() {
+    LauncherFixture f;
+    f.dir.Write("dats", "not a folder");
+    f.runner.nextOutput = "banner\n\rFirst Game [one]\na.bin    00000001\n\r";
+    CLauncherDlg& dlg = f.Build();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(List(dlg)->GetItemCount(), 0);
+    const std::vector<std::string> texts = f.messages.Texts();
+    QVERIFY(std::find(texts.begin(), texts.end(), "data creation failed") != texts.end());
+    QCOMPARE(f.dir.Read("dats").value_or(""), std::string("not a folder"));
 }
 
 void LauncherBadInput::unwritableProgramDirectoryLosesNothing() {
