@@ -10,12 +10,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +47,7 @@ private slots:
     void contextMenuWithoutSelection();
     void contextMenuWithSelection();
     void contextCommandsReachButtons();
+    void rightClickOpensTheContextMenu();
     void aboutDialog();
     void aboutOpenFailures();
     void systemCommandsOpenAbout();
@@ -238,6 +242,38 @@ void LauncherMenus::contextCommandsReachButtons() {
     QVERIFY(!GetDlgItem(&dlg, IDC_TRAINER_SETTINGS)->isEnabled());
     QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isEnabled());
     QVERIFY(GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
+}
+
+void LauncherMenus::rightClickOpensTheContextMenu() {
+    LauncherFixture f;
+    f.WriteIni("[Version]\r\nIni version=1.5\r\n[Options]\r\nImage Rollover=1\r\n");
+    CLauncherDlg& dlg = f.Build();
+    dlg.GameList()->SetRows({Row(3, "Street Fighter EX: Plus", "sfex")});
+    QVERIFY(dlg.RolloverTimer().isActive());
+    bool timerWhileOpen = true;
+    QString title;
+    bool runEnabled = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open == dlg.ContextMenu()) {
+            timerWhileOpen = dlg.RolloverTimer().isActive();
+            title = Text(&dlg, ID_CTX_GAME_NAME);
+            runEnabled = GetCommand(&dlg, ID_CTX_RUN_WITHOUT_SAVING)->isEnabled();
+        }
+        if (open)
+            open->close();
+    });
+    // A right click on the row selects it and opens menu 187 for it.
+    CListCtrlEx* list = dlg.GameList();
+    const QPoint at = list->visualRect(list->Model()->index(0, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &event);
+    QCOMPARE(title, QStringLiteral("Street Fighter EX"));
+    QVERIFY(runEnabled);
+    QVERIFY(!timerWhileOpen);
+    QVERIFY(dlg.RolloverTimer().isActive());
+    QCOMPARE(dlg.RolloverTimer().interval(), kRolloverTimerMs);
 }
 
 void LauncherMenus::aboutDialog() {
