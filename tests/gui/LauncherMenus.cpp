@@ -274,6 +274,14 @@ void LauncherMenus::rightClickOpensTheContextMenu() {
     QVERIFY(!timerWhileOpen);
     QVERIFY(dlg.RolloverTimer().isActive());
     QCOMPARE(dlg.RolloverTimer().interval(), kRolloverTimerMs);
+
+    // A double click on a row is "run and save"; below the rows it is nothing.
+    QSignalSpy runAndSave(static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_RUN_AND_SAVE)),
+                          &QAbstractButton::clicked);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(runAndSave.count(), 1);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+    QCOMPARE(runAndSave.count(), 1);
 }
 
 void LauncherMenus::aboutDialog() {
