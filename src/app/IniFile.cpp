@@ -13,10 +13,6 @@
 
 namespace {
 
-bool IsTrailingSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string_view CutAtLastSemicolon(std::string_view v) {
     size_t p = v.rfind(';');
     return p == std::string_view::npos ? v : v.substr(0, p);
@@ -93,32 +89,15 @@ bool CIniFile::Open(const std::string& path, bool autoSave, bool createIfMissing
         return false;
 
     filePath_ = path;
-    std::string_view text = *content;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        std::string_view line =
-            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
-        pos = eol == std::string_view::npos ? text.size() : eol + 1;
-        while (!line.empty() && IsTrailingSpace(line.back()))
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            AppendSection(line.substr(1, line.size() - 2));
-            continue;
+    ForEachLine(*content, [&](std::string_view raw) {
+        const IniLine line = ClassifyIniLine(raw);
+        if (line.kind == IniLine::Kind::Section) {
+            AppendSection(line.name);
+        } else if (line.kind == IniLine::Kind::Key) {
+            keys_[static_cast<size_t>(lastSection_)].emplace_back(line.name);
+            values_[static_cast<size_t>(lastSection_)].emplace_back(line.value);
         }
-        size_t eq = line.find('=');
-        auto& ks = keys_[static_cast<size_t>(lastSection_)];
-        auto& vs = values_[static_cast<size_t>(lastSection_)];
-        if (eq == std::string_view::npos) {
-            ks.emplace_back(line);
-            vs.emplace_back();
-        } else {
-            ks.emplace_back(line.substr(0, eq));
-            vs.emplace_back(line.substr(eq + 1));
-        }
-    }
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 inline bool IsBlankChar(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -18,7 +19,8 @@ inline std::string_view TrimBlank(std::string_view s) {
     return s;
 }
 
-// Calls f(line) for each line of `text`, split at line feeds (a CR before the LF stays on the line).
+// Calls f(line) for each line of `text`, split at line feeds (a CR before the LF stays on the
+// line). A callback that returns bool stops the walk by returning false.
 template <typename F> void ForEachLine(std::string_view text, F&& f) {
     size_t pos = 0;
     while (pos < text.size()) {
@@ -26,8 +28,36 @@ template <typename F> void ForEachLine(std::string_view text, F&& f) {
         std::string_view line =
             text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
         pos = eol == std::string_view::npos ? text.size() : eol + 1;
-        f(line);
+        if constexpr (std::is_same_v<std::invoke_result_t<F&, std::string_view>, bool>) {
+            if (!f(line))
+                return;
+        } else {
+            f(line);
+        }
     }
+}
+
+// One line of an INI-form file: trailing white space (blank, tab, CR, LF) stripped; "[name]"
+// opens a section (nothing trimmed inside); any other line is a key split at its first "=",
+// neither side trimmed, a line without "=" being a key with an empty value.
+struct IniLine {
+    enum class Kind { Empty, Section, Key } kind = Kind::Empty;
+    std::string_view name;  // section name, or key
+    std::string_view value; // key lines only
+};
+
+inline IniLine ClassifyIniLine(std::string_view line) {
+    while (!line.empty() &&
+           (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == '\n'))
+        line.remove_suffix(1);
+    if (line.empty())
+        return {};
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+        return {IniLine::Kind::Section, line.substr(1, line.size() - 2), {}};
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return {IniLine::Kind::Key, line, {}};
+    return {IniLine::Kind::Key, line.substr(0, eq), line.substr(eq + 1)};
 }
 
 struct LineFileField {

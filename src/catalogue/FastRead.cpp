@@ -24,10 +24,6 @@ bool IsRegular(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool IsTrailingSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 } // namespace
 
 bool ReadSmallFile(const std::string& path, std::string& out) {
@@ -71,32 +67,19 @@ std::string IniLookup(std::string_view text, std::string_view section, std::stri
     bool sectionSeen = inSection;
     bool found = false;
     std::string_view value;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        std::string_view line =
-            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
-        pos = eol == std::string_view::npos ? text.size() : eol + 1;
-        while (!line.empty() && IsTrailingSpace(line.back()))
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+    ForEachLine(text, [&](std::string_view raw) {
+        const IniLine line = ClassifyIniLine(raw);
+        if (line.kind == IniLine::Kind::Section) {
             if (inSection)
-                break; // only the first section of that name counts
-            inSection = EqualNoCaseAscii(line.substr(1, line.size() - 2), section);
+                return false; // only the first section of that name counts
+            inSection = EqualNoCaseAscii(line.name, section);
             sectionSeen = sectionSeen || inSection;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        size_t eq = line.find('=');
-        std::string_view k = eq == std::string_view::npos ? line : line.substr(0, eq);
-        if (EqualNoCaseAscii(k, key)) {
+        } else if (line.kind == IniLine::Kind::Key && inSection && EqualNoCaseAscii(line.name, key)) {
             found = true; // the last key of the name wins
-            value = eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
+            value = line.value;
         }
-    }
+        return true;
+    });
     if (!sectionSeen || !found)
         return std::string(def);
     size_t semi = value.rfind(';');
