@@ -2,6 +2,7 @@
 // header, one model reset per rebuild, out-of-range sorts, and the always-visible selection.
 
 #include "catalogue/GameRows.h"
+#include "support/TestRows.h"
 #include "ui/GameListDelegate.h"
 #include "ui/GameListModel.h"
 #include "ui/ListCtrlEx.h"
@@ -9,19 +10,6 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-GameRow Row(int number, const char* title, const char* name, RomStatus status = RomStatus::Complete) {
-    GameRow r;
-    r.gameNumber = number;
-    r.description = title;
-    r.name = name;
-    r.status = status;
-    return r;
-}
-
-} // namespace
 
 class GameListControl : public QObject {
     Q_OBJECT
@@ -126,7 +114,7 @@ void GameListControl::rebuildIsOneReset() {
     QSignalSpy inserts(list.Model(), &QAbstractItemModel::rowsInserted);
     std::vector<GameRow> rows;
     for (int i = 0; i < 1000; ++i)
-        rows.push_back(Row(i + 1, "t", ("s" + std::to_string(i)).c_str()));
+        rows.push_back(TestRow(i + 1, "t", ("s" + std::to_string(i)).c_str()));
     list.SetRows(std::move(rows));
     QCOMPARE(resets.count(), 1);
     QCOMPARE(inserts.count(), 0);
@@ -137,7 +125,7 @@ void GameListControl::rebuildIsOneReset() {
 
 void GameListControl::sortOutsideTheColumnsDoesNothing() {
     CListCtrlEx list;
-    list.SetRows({Row(2, "b", "b"), Row(1, "a", "a")});
+    list.SetRows({TestRow(2, "b", "b"), TestRow(1, "a", "a")});
     list.SelectRow(0);
     QSignalSpy layouts(list.Model(), &QAbstractItemModel::layoutChanged);
     for (int column : {-1, 6, 9})

@@ -96,6 +96,19 @@ const std::vector<Game> kMixed = {
     {1, "alpha", "alpha2", false},        {30, "Gamma", "gamma", true},
 };
 
+// Two games whose BIOS is not there: "nobios" (its own file missing too: status 0) and
+// "biosok" (its own file present: status 1).
+void WriteMissingBiosGames(LauncherFixture& f) {
+    f.dir.Write("dats/nobios.dat", "Name=nobios\r\nDescription=n\r\nGameNumber=3\r\nBios=bios\r\n"
+                                   "RomInfo=bios.bin:00000001\r\nRomInfo=x.bin:00000002\r\n");
+    ZipWriter zip;
+    zip.Add("own.bin", "own");
+    zip.WriteTo(f.dir / "roms/biosok.zip");
+    f.dir.Write("dats/biosok.dat", "Name=biosok\r\nDescription=n\r\nGameNumber=4\r\nBios=bios\r\n"
+                                   "RomInfo=bios.bin:00000001\r\nRomInfo=own.bin:" +
+                                       CrcHex(Crc32("own")) + "\r\n");
+}
+
 } // namespace
 
 class GameListWindow : public QObject {
@@ -159,14 +172,7 @@ void GameListWindow::statusTextsAndImages() {
     LauncherFixture f;
     WriteGames(f, {{1, "ok", "ok", true}, {2, "missing", "missing", false}});
     // A BIOS that is not there: status 0 when the game's own file is missing, 1 when present.
-    f.dir.Write("dats/nobios.dat", "Name=nobios\r\nDescription=n\r\nGameNumber=3\r\nBios=bios\r\n"
-                                   "RomInfo=bios.bin:00000001\r\nRomInfo=x.bin:00000002\r\n");
-    ZipWriter zip;
-    zip.Add("own.bin", "own");
-    zip.WriteTo(f.dir / "roms/biosok.zip");
-    f.dir.Write("dats/biosok.dat", "Name=biosok\r\nDescription=n\r\nGameNumber=4\r\nBios=bios\r\n"
-                                   "RomInfo=bios.bin:00000001\r\nRomInfo=own.bin:" +
-                                       CrcHex(Crc32("own")) + "\r\n");
+    WriteMissingBiosGames(f);
     CLauncherDlg& dlg = f.Build();
     CListCtrlEx* list = List(dlg);
     struct Expect {
@@ -278,14 +284,7 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     WriteGames(f, kMixed);
     // Beside the status-3 games of kMixed: a BIOS that is not there makes status 0 (own file
     // missing) or 1 (own file present); only the latter stays under the filter.
-    f.dir.Write("dats/nobios.dat", "Name=nobios\r\nDescription=n\r\nGameNumber=3\r\nBios=bios\r\n"
-                                   "RomInfo=bios.bin:00000001\r\nRomInfo=x.bin:00000002\r\n");
-    ZipWriter zip;
-    zip.Add("own.bin", "own");
-    zip.WriteTo(f.dir / "roms/biosok.zip");
-    f.dir.Write("dats/biosok.dat", "Name=biosok\r\nDescription=n\r\nGameNumber=4\r\nBios=bios\r\n"
-                                   "RomInfo=bios.bin:00000001\r\nRomInfo=own.bin:" +
-                                       CrcHex(Crc32("own")) + "\r\n");
+    WriteMissingBiosGames(f);
     CLauncherDlg& dlg = f.Build();
     QCOMPARE(QString::fromStdString(List(dlg)->GetItemText(RowOf(dlg, "nobios"), 3)),
              QStringLiteral("No ROM found"));

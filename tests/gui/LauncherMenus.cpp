@@ -4,6 +4,7 @@
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/AboutDlg.h"
 #include "support/LauncherFixture.h"
+#include "support/TestRows.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -21,15 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-GameRow Row(int number, const char* title, const char* name) {
-    GameRow r;
-    r.gameNumber = number;
-    r.description = title;
-    r.name = name;
-    r.status = RomStatus::Complete;
-    return r;
-}
 
 QString Text(QWidget* dlg, int id) {
     return GetCommand(dlg, id)->text();
@@ -194,7 +186,8 @@ void LauncherMenus::contextMenuWithoutSelection() {
 void LauncherMenus::contextMenuWithSelection() {
     LauncherFixture f;
     CLauncherDlg& dlg = f.Build();
-    dlg.GameList()->SetRows({Row(3, "Street Fighter EX: Plus", "sfex"), Row(4, ":colon first", "cf")});
+    dlg.GameList()->SetRows(
+        {TestRow(3, "Street Fighter EX: Plus", "sfex"), TestRow(4, ":colon first", "cf")});
     const int sfex = dlg.GameList()->GetItemText(0, 2) == "sfex" ? 0 : 1;
     dlg.GameList()->SelectRow(sfex);
     dlg.UpdateContextMenu();
@@ -225,7 +218,7 @@ void LauncherMenus::contextMenuWithSelection() {
 void LauncherMenus::contextCommandsReachButtons() {
     LauncherFixture f;
     CLauncherDlg& dlg = f.Build();
-    dlg.GameList()->SetRows({Row(3, "Game", "game")});
+    dlg.GameList()->SetRows({TestRow(3, "Game", "game")});
     dlg.GameList()->SelectRow(0);
     dlg.UpdateContextMenu();
     const std::pair<int, int> routes[] = {
@@ -248,7 +241,7 @@ void LauncherMenus::rightClickOpensTheContextMenu() {
     LauncherFixture f;
     f.WriteIni("[Version]\r\nIni version=1.5\r\n[Options]\r\nImage Rollover=1\r\n");
     CLauncherDlg& dlg = f.Build();
-    dlg.GameList()->SetRows({Row(3, "Street Fighter EX: Plus", "sfex")});
+    dlg.GameList()->SetRows({TestRow(3, "Street Fighter EX: Plus", "sfex")});
     QVERIFY(dlg.RolloverTimer().isActive());
     bool timerWhileOpen = true;
     QString title;

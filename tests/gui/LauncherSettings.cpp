@@ -6,6 +6,7 @@
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/LauncherLayout.h"
 #include "support/LauncherFixture.h"
+#include "support/TestRows.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -15,15 +16,6 @@
 #include <QTest>
 
 namespace {
-
-GameRow Row(int number, const char* title, const char* name) {
-    GameRow r;
-    r.gameNumber = number;
-    r.description = title;
-    r.name = name;
-    r.status = RomStatus::Complete;
-    return r;
-}
 
 bool Checked(QWidget* dlg, int id) {
     return static_cast<QAbstractButton*>(GetDlgItem(dlg, id))->isChecked();
@@ -55,7 +47,7 @@ void LauncherSettings::roundTripThroughClose() {
     dlg.resize(start + QSize(200, 100));
     QCOMPARE(dlg.XOffset(), 200);
     QCOMPARE(dlg.YOffset(), 100);
-    dlg.GameList()->SetRows({Row(7, "Seven", "seven"), Row(12, "Twelve", "twelve")});
+    dlg.GameList()->SetRows({TestRow(7, "Seven", "seven"), TestRow(12, "Twelve", "twelve")});
     dlg.GameList()->SelectRow(1);
     dlg.GameList()->SetColumnWidth(1, 150);
     dlg.GameList()->SetColumnWidth(4, 33);

@@ -4,6 +4,7 @@
 #include "controller/ControllerSettings.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@ INSTANTIATE_TEST_SUITE_P(Values, ComboValueRule,
                                            ParseCase{"b1b2b3;", "b1b2b3", ""}, ParseCase{";only", "", "only"},
                                            ParseCase{"", "", ""}, ParseCase{"whole", "whole", "whole"},
                                            ParseCase{"a;b;c", "a;b", "b;c"}, ParseCase{";", "", ""}));
-
-std::string Crlf(std::string_view lf) {
-    std::string out;
-    for (char c : lf) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 TEST(GameCombos, EditorWritesEmptyValueUnlessBothTextsAreGiven) {
     TempDir dir;

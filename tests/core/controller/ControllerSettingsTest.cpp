@@ -4,20 +4,11 @@
 #include "app/IniFile.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Crlf(std::string_view lf) {
-    std::string out;
-    for (char c : lf) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 ControllerSettings ReadFile(const std::string& path, std::string_view board, const std::string& dir) {
     CIniFile ini;
