@@ -261,10 +261,12 @@ TEST_F(CatalogueE2E, BrokenOutputWritesNothingAndRerunReplacesOldDats) {
 }
 
 TEST_F(CatalogueE2E, DemoMakerLaysOutEveryKindOfSet) {
-    const char* fixtures = std::getenv("KIVO_FIXTURES_DIR");
-    const std::string script = fixtures ? std::string(fixtures) + "/../../scripts/make-demo" : std::string();
-    if (script.empty() || !fs::exists(script) || !FindExecutable("python3", ""))
-        GTEST_SKIP() << "scripts/make-demo or python3 not available";
+    const char* source = std::getenv("KIVO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string script = std::string(source) + "/scripts/make-demo";
+    ASSERT_TRUE(fs::exists(script)) << script;
+    if (!FindExecutable("python3", ""))
+        GTEST_SKIP() << "python3 is not available";
     fs::copy_file(BinDir() + "kivogui-cli", prog_ + "kivogui-cli", fs::copy_options::overwrite_existing);
     for (int round = 0; round < 2; ++round) { // the second run must give the same result
         SpawnCapture made = SpawnCaptured({"python3", script, prog_}, "", dir_.Path(), 1u << 20);

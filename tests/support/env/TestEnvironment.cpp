@@ -7,6 +7,7 @@ struct TestEnvironment {
     TestEnvironment() {
         ::setenv("KIVO_BIN_DIR", KIVO_DEFAULT_BIN_DIR, 0);
         ::setenv("KIVO_FIXTURES_DIR", KIVO_DEFAULT_FIXTURES_DIR, 0);
+        ::setenv("KIVO_SOURCE_DIR", KIVO_DEFAULT_SOURCE_DIR, 0);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
 } const g_testEnvironment;
