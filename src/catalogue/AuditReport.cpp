@@ -53,7 +53,9 @@ bool CreateAuditReport(const std::string& programDir, ICatalogueSink& sink, std:
 bool CreateAuditReport(const std::string& programDir, ICatalogueSink& sink, std::string& auditText,
                        const DatGenerator& generate, const std::tm& now) {
     auditText = AuditHeader(now);
-    LoadCatalogue(programDir, sink, auditText, generate);
+    // A stopped load checked only some games: a report of those would read as a full audit.
+    if (LoadCatalogue(programDir, sink, auditText, generate).stopped)
+        return false;
     const std::string path = JoinPath(programDir, kAuditFileName);
     if (!WriteFileAtomically(path, WithCrLf(auditText))) {
         ShowMessage(path + " was not created");

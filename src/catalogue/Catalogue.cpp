@@ -35,16 +35,23 @@ CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink&
     RomChecker checker(programDir);
     GameRecord record;
     for (const std::string& base : names) {
+        if (sink.StopRequested()) {
+            result.stopped = true;
+            return result;
+        }
         record.Clear();
         checker.ClearMembers();
         const bool read = ParseDatFile(datDir + base + ".dat", record);
         ++result.datFiles;
         // A set name that would leave the ROM folder is refused: the game is not listed and
         // nothing is read or created for it.
-        if (read && !record.name.empty() && !IsSafeFileName(record.name))
+        if (read && !record.name.empty() && !IsSafeFileName(record.name)) {
+            sink.Progress(result.datFiles, names.size());
             continue;
+        }
         checker.CheckRomSet(base, read, record, auditText);
         sink.AddGame(record);
+        sink.Progress(result.datFiles, names.size());
     }
     return result;
 }

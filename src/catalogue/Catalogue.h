@@ -1,6 +1,8 @@
 #pragma once
 // LoadCatalogue: enumerates dats/, generates the dat files when there are none, parses and checks
 // every game and hands each to a sink (the game list, the command-line list, the audit).
+// A load may run on any one thread; it shows messages only through the message service and calls
+// the sink only on the thread that called it.
 
 #include "catalogue/DatFile.h"
 
@@ -17,6 +19,11 @@ public:
     // One game, in the order of the dat files: status and infoText are set. The record is
     // reused for the next game; copy what you keep.
     virtual void AddGame(const GameRecord& record) = 0;
+    // Asked before each game: true ends the load early. The games handed over so far stay; no
+    // further game is read, checked or given its per-game file.
+    virtual bool StopRequested() { return false; }
+    // After each game, listed or not: `done` of `total` dat files are through.
+    virtual void Progress(size_t done, size_t total) {}
 };
 
 // Runs the dat generator; true when it ran.
@@ -26,6 +33,7 @@ struct CatalogueLoadResult {
     size_t datFiles = 0;         // dat files read (after a generation, if one ran)
     bool generated = false;      // dats/ held no dat file and the generator was run
     bool creationFailed = false; // still no dat file after it ("data creation failed")
+    bool stopped = false;        // the sink asked to stop before every game was through
 };
 
 // The load with the emulator's own generator (GenerateDats).

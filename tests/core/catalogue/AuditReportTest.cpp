@@ -74,4 +74,17 @@ TEST_F(AuditReport, AFileThatCannotBeWrittenIsReportedAndTheTextKept) {
     EXPECT_EQ(audit, "KiVo GUI rom audit output file\ncreated March 05, 2026 07:08:09\na\n");
 }
 
+TEST_F(AuditReport, AStoppedLoadWritesNoReport) {
+    Dat({"a", {}});
+    Dat({"b", {}});
+    Write("audit_df.txt", "earlier report");
+    StoppingSink sink(1);
+    std::string audit;
+    EXPECT_FALSE(CreateAuditReport(
+        Path(), sink, audit, [](const std::string&) { return false; }, Time(2026, 3, 5, 7, 8, 9)));
+    EXPECT_EQ(sink.records.size(), 1u);
+    EXPECT_EQ(Read("audit_df.txt"), "earlier report");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 } // namespace

@@ -56,3 +56,16 @@ struct RecordingSink : ICatalogueSink {
     size_t begun = static_cast<size_t>(-1);
     std::vector<GameRecord> records;
 };
+
+// Records the progress a load reports and asks it to stop once `stopAfter` games were handed over.
+struct StoppingSink : RecordingSink {
+    explicit StoppingSink(size_t after) : stopAfter(after) {}
+    bool StopRequested() override {
+        ++stopQuestions;
+        return records.size() >= stopAfter;
+    }
+    void Progress(size_t done, size_t total) override { progress.emplace_back(done, total); }
+    size_t stopAfter;
+    size_t stopQuestions = 0;
+    std::vector<std::pair<size_t, size_t>> progress;
+};

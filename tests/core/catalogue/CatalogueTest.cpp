@@ -110,6 +110,39 @@ TEST_F(LoadCatalogueTest, SetNamesLeavingTheirFolderAreRefused) {
     EXPECT_FALSE(Exists("kgcfg/evil.cfg"));
 }
 
+TEST_F(LoadCatalogueTest, ProgressCountsEveryDatFileAndAStopEndsTheLoadAtOnce) {
+    for (const char* n : {"a", "b", "c", "d", "e"})
+        Dat({n, {{"x.bin", "X"}}});
+    Write("dats/evil.dat", "Name=../up\n"); // refused, still counted
+    Zip("a", {{"x.bin", "X"}});
+    struct Case {
+        size_t stopAfter;
+        size_t games;
+        bool stopped;
+    };
+    for (const Case& c : {Case{100, 5, false}, Case{2, 2, true}, Case{0, 0, true}}) {
+        std::filesystem::remove_all(*this / "kgcfg");
+        StoppingSink sink(c.stopAfter);
+        std::string audit;
+        CatalogueLoadResult r = Load(sink, audit);
+        EXPECT_EQ(r.stopped, c.stopped) << c.stopAfter;
+        ASSERT_EQ(sink.records.size(), c.games) << c.stopAfter;
+        EXPECT_EQ(sink.begun, 6u);
+        // Progress after every dat file that was read, listed or refused, counting up to the total.
+        ASSERT_EQ(sink.progress.size(), c.stopped ? c.games : 6u) << c.stopAfter;
+        for (size_t i = 0; i < sink.progress.size(); ++i)
+            EXPECT_EQ(sink.progress[i], std::make_pair(i + 1, size_t{6})) << c.stopAfter;
+        // Nothing is read or created for the games after the stop.
+        for (size_t i = 0; i < 5; ++i) {
+            const std::string cfg = std::string("kgcfg/") + "abcde"[i] + ".cfg";
+            EXPECT_EQ(Exists(cfg), i < c.games) << cfg << " stop after " << c.stopAfter;
+        }
+        if (c.stopped) {
+            EXPECT_EQ(sink.stopQuestions, c.games + 1);
+        }
+    }
+}
+
 TEST_F(LoadCatalogueTest, AnExistingGameFileIsNotTouched) {
     Dat({"g", {}});
     Write("kgcfg/g.cfg", "[Plugins]\r\nController=1\r\nRenderer=Glide\r\n");
