@@ -111,7 +111,8 @@ ZipDirectoryReader::~ZipDirectoryReader() {
 
 ZipError ZipDirectoryReader::Open(const std::string& path) {
     Close(true);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO named like an archive must not hang the open; only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error_ = {ZipErrorKind::File, errno};
         return error_;

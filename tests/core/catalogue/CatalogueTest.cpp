@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,6 +142,34 @@ TEST_F(LoadCatalogueTest, ProgressCountsEveryDatFileAndAStopEndsTheLoadAtOnce) {
             EXPECT_EQ(sink.stopQuestions, c.games + 1);
         }
     }
+}
+
+TEST_F(LoadCatalogueTest, AFifoInPlaceOfAnArchiveIsNoArchive) {
+    // The game's own archive, its parent's and its BIOS archive: each a FIFO nobody writes to,
+    // which a blocking open would wait on for good.
+    Dat({"own", {{"a.bin", "A"}}});
+    Dat({"clone", {{"a.bin", "A"}, {"b.bin", "B"}}, "par"});
+    Zip("clone", {{"a.bin", "A"}});
+    Dat({"withbios", {{"bios.bin", "S"}, {"a.bin", "A"}}, "", "sys"});
+    Zip("withbios", {{"a.bin", "A"}});
+    Dat({"after", {{"a.bin", "A"}}});
+    Zip("after", {{"a.bin", "A"}});
+    for (const char* fifo : {"roms/own.zip", "roms/par.zip", "roms/sys.zip"})
+        ASSERT_EQ(::mkfifo((*this / fifo).c_str(), 0600), 0) << fifo;
+    RecordingSink sink;
+    std::string audit;
+    Load(sink, audit);
+    ASSERT_EQ(sink.records.size(), 4u);
+    const std::pair<const char*, RomStatus> expected[] = {{"after", RomStatus::Complete},
+                                                          {"clone", RomStatus::MissingBiosOk},
+                                                          {"own", RomStatus::MissingBiosOk},
+                                                          {"withbios", RomStatus::CompleteNoBios}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(sink.records[i].name, expected[i].first);
+        EXPECT_EQ(sink.records[i].status, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(sink.records[1].infoText, "b.bin Not Found\n");
+    EXPECT_EQ(sink.records[3].infoText, "BOIS:bios.bin Not Found\n");
 }
 
 TEST_F(LoadCatalogueTest, AnExistingGameFileIsNotTouched) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -209,6 +211,19 @@ TEST(ZipDirectoryReader, AMissingFileOrADirectoryIsAFileError) {
     e = r.Open(dir.Path());
     EXPECT_EQ(e.kind, ZipErrorKind::File);
     r.Close(true);
+}
+
+TEST(ZipDirectoryReader, AFifoOrADeviceIsAFileErrorAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.zip").c_str(), 0600), 0); // nobody writes: an open that waits hangs
+    std::filesystem::create_symlink("/dev/null", dir / "device.zip");
+    for (const char* name : {"fifo.zip", "device.zip"}) {
+        ZipDirectoryReader r;
+        ZipError e = r.Open(dir / name);
+        EXPECT_EQ(e.kind, ZipErrorKind::File) << name;
+        EXPECT_FALSE(r.IsOpen()) << name;
+        r.Close(true);
+    }
 }
 
 TEST(ZipDirectoryReader, KeepsFlagsAndConvertsNames) {
