@@ -7,6 +7,7 @@
 #include "mainwnd/gui/AboutDlg.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherLayout.h"
+#include "mainwnd/gui/ScreenshotPanel.h"
 #include "platform/ProgramDirectory.h"
 #include "renderer/RendererMigration.h"
 #include "trainer/TrainerIni.h"
@@ -76,8 +77,8 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     CreateContextMenu();
     ConnectCommands();
     gameList_ = new CGameList(*this);
+    gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();
-    rolloverTimer_.setInterval(kRolloverTimerMs);
     const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
     resize(client.width(), client.height() + menuBarHeight_);
     prevClient_ = ClientSize();
@@ -85,6 +86,10 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
 }
 
 CLauncherDlg::~CLauncherDlg() = default;
+
+QTimer& CLauncherDlg::RolloverTimer() {
+    return screenshots_->RolloverTimer();
+}
 
 QSize CLauncherDlg::ClientSize() const {
     return QSize(width(), height() - menuBarHeight_);
@@ -179,12 +184,8 @@ void CLauncherDlg::CreateControls() {
 
     auto* shotLabel = AddMarker(0, "스크린 샷", kScreenshotLabelRect);
     shotLabel->setObjectName(QStringLiteral("screenshotLabel"));
-    auto* shot = new QLabel(this);
-    setCtrlId(shot, IDC_SCREENSHOT);
-    shot->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shot->setAlignment(Qt::AlignCenter);
-    shot->setGeometry(
-        QRect(DluToPixels(kScreenshotRect.topLeft()) + QPoint(0, menuBarHeight_), kScreenshotPixels));
+    screenshots_ = new CScreenshotPanel(this, programDir_, settings_);
+    screenshots_->Control()->move(DluToPixels(kScreenshotRect.topLeft()) + QPoint(0, menuBarHeight_));
 
     QPushButton* runNow = AddButton(IDC_RUN_NOW, "바로 실행", kRunNowRect);
     runNow->setDefault(true);
@@ -257,6 +258,10 @@ void CLauncherDlg::ConnectCommands() {
     onCommand(ID_OPTIONS_WRITE_LOG, &CLauncherDlg::OnWriteLog);
     onCommand(ID_VIEW_SELECTED_AT_START, &CLauncherDlg::OnSelectedAtStart);
     onCommand(ID_VIEW_IMAGE_ROLLOVER, &CLauncherDlg::OnImageRollover);
+    connect(GetCommand(this, ID_CTX_NEXT_IMAGE), &QAction::triggered, screenshots_,
+            &CScreenshotPanel::OnNextImageCommand);
+    connect(GetCommand(this, ID_CTX_IMAGE_AS_DEFAULT), &QAction::triggered, screenshots_,
+            &CScreenshotPanel::OnSetImageAsDefault);
     onCommand(ID_HELP_ABOUT, &CLauncherDlg::OnAbout);
     connect(GetCommand(this, IDM_ABOUTBOX), &QAction::triggered, this,
             [this] { OnSysCommand(IDM_ABOUTBOX); });
@@ -295,6 +300,7 @@ void CLauncherDlg::InitDialog() {
     title_ = windowTitle();
     selectedRow_ = -1;
     settingsChanged_ = false;
+    screenshots_->SelectionChange(std::string());
 
     // 4.
     PS::Open(settings_, programDir_);
@@ -348,10 +354,7 @@ void CLauncherDlg::InitDialog() {
 
     // 16.
     writeLogOnShowOutput_ = PS::ReadInt(settings_, PS::kWriteLogOnShowOutput);
-    imageRollover_ = PS::ReadInt(settings_, PS::kImageRollover);
-    rolloverTime_ = PS::ReadAndStoreRolloverTime(settings_);
-    if (imageRollover_)
-        rolloverTimer_.start(kRolloverTimerMs);
+    screenshots_->LoadRolloverSettings();
 
     // 17.
     static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_OUTPUT))
@@ -469,7 +472,7 @@ void CLauncherDlg::OnSelectionChanged() {
 
 void CLauncherDlg::UpdateMenuChecks() {
     GetCommand(this, ID_VIEW_SELECTED_AT_START)->setChecked(showSelectedAtStart_ != 0);
-    GetCommand(this, ID_VIEW_IMAGE_ROLLOVER)->setChecked(imageRollover_ != 0);
+    GetCommand(this, ID_VIEW_IMAGE_ROLLOVER)->setChecked(screenshots_->RolloverEnabled());
     GetCommand(this, ID_VIEW_SHOW_AVAILABLE)->setChecked(showAvailable_ != 0);
     GetCommand(this, ID_OPTIONS_WRITE_LOG)->setChecked(writeLogOnShowOutput_ != 0);
 }
@@ -512,17 +515,16 @@ void CLauncherDlg::UpdateContextMenu() {
             ->setText(checked(IDC_USE_TRAINER) ? QStringLiteral("Edit Trainer config")
                                                : QStringLiteral("Use Trainer"));
     }
-    // The screenshot panel knows the game's images; without any, the image commands stay off.
-    cmd(ID_CTX_NEXT_IMAGE)->setEnabled(selected && gameImageCount_ > 0);
-    cmd(ID_CTX_IMAGE_AS_DEFAULT)->setEnabled(selected && gameImageCount_ > 0 && !shownImageIsDefault_);
+    cmd(ID_CTX_NEXT_IMAGE)->setEnabled(selected && screenshots_->HasImages());
+    cmd(ID_CTX_IMAGE_AS_DEFAULT)
+        ->setEnabled(selected && screenshots_->HasImages() && !screenshots_->ShowsMainPicture());
 }
 
 void CLauncherDlg::OnListRightClick(QPoint globalPos) {
-    rolloverTimer_.stop();
+    screenshots_->PauseRollover();
     UpdateContextMenu();
     contextMenu_->exec(globalPos);
-    if (imageRollover_)
-        rolloverTimer_.start(kRolloverTimerMs);
+    screenshots_->ResumeRollover();
 }
 
 void CLauncherDlg::OnSysCommand(int id) {
@@ -567,12 +569,7 @@ void CLauncherDlg::OnSelectedAtStart() {
 }
 
 void CLauncherDlg::OnImageRollover() {
-    imageRollover_ = imageRollover_ ? 0 : 1;
-    if (imageRollover_)
-        rolloverTimer_.start(kRolloverTimerMs);
-    else
-        rolloverTimer_.stop();
-    PS::WriteInt(settings_, PS::kImageRollover, imageRollover_);
+    screenshots_->OnImageRollover();
     UpdateMenuChecks();
 }
 
@@ -684,7 +681,7 @@ void CLauncherDlg::ApplyRendererPane() {
 // Close
 
 void CLauncherDlg::StoreCloseSettings() {
-    rolloverTimer_.stop();
+    screenshots_->StopRollover();
     for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
         PS::WriteInt(settings_, PS::kColWidth[c], list_->GetColumnWidth(c));
     const int row = list_->GetSelectedRow();

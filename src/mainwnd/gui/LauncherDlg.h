@@ -13,6 +13,7 @@
 #include <string>
 
 class CGameList;
+class CScreenshotPanel;
 class CListCtrlEx;
 class CInstanceChecker;
 class CIpAddressCtrl;
@@ -77,7 +78,8 @@ public:
     // Runs the initialisation now (normally done when the dialog is first shown).
     void InitDialog();
 
-    QTimer& RolloverTimer() { return rolloverTimer_; }
+    QTimer& RolloverTimer();
+    CScreenshotPanel* Screenshots() const { return screenshots_; }
 
     void setVisible(bool visible) override;
 
@@ -144,16 +146,9 @@ private:
     int sortCol_ = 0;
     int sortAscending_ = 1;
     int writeLogOnShowOutput_ = 0;
-    int imageRollover_ = 0;
-    int rolloverTime_ = 5;
     int showSelectedAtStart_ = 0;
     bool useControllerPlugin_ = false;
-    // The screenshot panel's view of the selected game: its extra images and whether the one
-    // shown is already its main picture.
-    int gameImageCount_ = 0;
-    bool shownImageIsDefault_ = false;
-
-    QTimer rolloverTimer_;
+    CScreenshotPanel* screenshots_ = nullptr;
 
     int menuBarHeight_ = 0;
     QMenuBar* menuBar_ = nullptr;

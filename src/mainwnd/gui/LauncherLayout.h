@@ -29,30 +29,31 @@ inline QRect DluToPixels(const QRect& r) {
 }
 
 // Left: the game list, the network-play row below it.
-inline constexpr QRect kListRect{7, 7, 394, 236};
+inline constexpr QRect kListRect{7, 7, 374, 236};
 inline constexpr QRect kRunServerRect{7, 251, 60, 10};
 inline constexpr QRect kConnectRect{72, 251, 70, 10};
 inline constexpr QRect kAddressRect{146, 249, 80, 13};
 
-// Middle column: the screenshot and the buttons.
-inline constexpr QRect kScreenshotLabelRect{408, 0, 60, 7};
-inline constexpr QRect kScreenshotRect{408, 7, 104, 78};
+// Middle column: the screenshot and the buttons. The column is as wide as the picture control
+// (154 x 116 pixels), so the picture is whole inside the window at its smallest width.
+inline constexpr QRect kScreenshotLabelRect{388, 0, 60, 7};
+inline constexpr QRect kScreenshotRect{388, 7, 124, 78};
 inline constexpr QSize kScreenshotPixels{154, 116};
-inline constexpr QRect kRunNowRect{408, 89, 51, 16};
-inline constexpr QRect kRunAndSaveRect{461, 89, 51, 16};
-inline constexpr QRect kShortcutRect{408, 108, 104, 14};
-inline constexpr QRect kRereadRect{408, 124, 104, 14};
-inline constexpr QRect kUseGameSettingsRect{408, 141, 104, 10};
-inline constexpr QRect kEditGameSettingsRect{408, 153, 104, 14};
-inline constexpr QRect kControllerRect{408, 169, 104, 14};
-inline constexpr QRect kUseTrainerRect{408, 187, 10, 10};
-inline constexpr QRect kTrainerRect{408, 185, 104, 14};
-inline constexpr QRect kShowOutputRect{408, 203, 104, 10};
-inline constexpr QRect kShowRendererRect{408, 216, 104, 14};
-inline constexpr QRect kSaveRect{408, 234, 51, 14};
-inline constexpr QRect kRestoreRect{461, 234, 51, 14};
-inline constexpr QRect kLoadDefaultsRect{408, 250, 51, 14};
-inline constexpr QRect kSetAsDefaultRect{461, 250, 51, 14};
+inline constexpr QRect kRunNowRect{388, 89, 61, 16};
+inline constexpr QRect kRunAndSaveRect{451, 89, 61, 16};
+inline constexpr QRect kShortcutRect{388, 108, 124, 14};
+inline constexpr QRect kRereadRect{388, 124, 124, 14};
+inline constexpr QRect kUseGameSettingsRect{388, 141, 124, 10};
+inline constexpr QRect kEditGameSettingsRect{388, 153, 124, 14};
+inline constexpr QRect kControllerRect{388, 169, 124, 14};
+inline constexpr QRect kUseTrainerRect{388, 187, 10, 10};
+inline constexpr QRect kTrainerRect{388, 185, 124, 14};
+inline constexpr QRect kShowOutputRect{388, 203, 124, 10};
+inline constexpr QRect kShowRendererRect{388, 216, 124, 14};
+inline constexpr QRect kSaveRect{388, 234, 61, 14};
+inline constexpr QRect kRestoreRect{451, 234, 61, 14};
+inline constexpr QRect kLoadDefaultsRect{388, 250, 61, 14};
+inline constexpr QRect kSetAsDefaultRect{451, 250, 61, 14};
 
 // Right: the renderer panel, hidden at start. "min size" spans the window without the panel,
 // "Growsize" the panel; the gap between the toggle's right edge and "Growsize" stays.
