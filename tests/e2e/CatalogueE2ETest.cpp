@@ -298,6 +298,17 @@ TEST_F(CatalogueE2E, DemoMakerLaysOutEveryKindOfSet) {
     EXPECT_EQ(bySet["starlane"][3], "No ROM found");
     EXPECT_TRUE(fs::exists(prog_ + "shots/thndrrc.jpg"));
     EXPECT_EQ(Read("shots/thndrrc.jpg").substr(0, 3), "\xff\xd8\xff");
+    // Extras for the image rollover, a BMP among them, and first-start settings that select the
+    // game and switch the rollover on.
+    for (const char* extra : {"thndrrc/1.jpg", "thndrrc/2.jpg", "skyfort/1.jpg"})
+        EXPECT_EQ(Read(std::string("shots/") + extra).substr(0, 3), "\xff\xd8\xff") << extra;
+    EXPECT_EQ(Read("shots/thndrrc/3.bmp").substr(0, 2), "BM");
+    const std::string ini = Read("KiVoGUI.ini");
+    EXPECT_NE(ini.find("Image Rollover=1\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("PreviousSel=" +
+                       bySet["thndrrc"][0].substr(bySet["thndrrc"][0].find_first_not_of(' ')) + "\r\n"),
+              std::string::npos)
+        << ini;
 }
 
 } // namespace
