@@ -32,9 +32,10 @@ bool WriteGameCombos(const std::string& programDir, std::string_view setName, co
     if (!OpenForUpdate(ini, path, false))
         return false;
     for (int k = 1; k <= kComboCount; ++k) {
+        // A combo with only a text (or only a description) is kept, as the controller file's
+        // own save and the favourites keep it.
         const Combo& c = combos[static_cast<size_t>(k - 1)];
-        bool complete = !c.text.empty() && !c.description.empty();
-        ini.SetValue("combos", FormatInt(k), complete ? FormatComboValue(c) : std::string());
+        ini.SetValue("combos", FormatInt(k), c.Empty() ? std::string() : FormatComboValue(c));
     }
     return WriteNow(ini);
 }

@@ -33,7 +33,7 @@ inline constexpr std::string_view kFavouriteCombosFile = "FavComobo.ini";
 inline constexpr std::string_view kFavouriteCombosSection = "Combo";
 
 // The combo editor's OK: writes [combos] 1..32 of pcfg/<set>cp.cfg, each as text;description
-// when both are non-empty and as the empty value otherwise. False (with a message) when the
+// when either is non-empty and as the empty value otherwise. False (with a message) when the
 // file cannot be written or the set name is unsafe.
 bool WriteGameCombos(const std::string& programDir, std::string_view setName, const ComboTable& combos);
 

@@ -31,31 +31,31 @@ INSTANTIATE_TEST_SUITE_P(Values, ComboValueRule,
                                            ParseCase{"", "", ""}, ParseCase{"whole", "whole", "whole"},
                                            ParseCase{"a;b;c", "a;b", "b;c"}, ParseCase{";", "", ""}));
 
-TEST(GameCombos, EditorWritesEmptyValueUnlessBothTextsAreGiven) {
+TEST(GameCombos, EditorKeepsEveryComboWithATextOrADescription) {
     TempDir dir;
-    dir.Write("pcfg/sfexcp.cfg", "[general]\nnoerror=1\n[combos]\n2=old;value\n40=kept\n");
+    dir.Write("pcfg/sfexcp.cfg", "[general]\nnoerror=1\n[combos]\n2=old;value\n4=old;gone\n40=kept\n");
     ComboTable combos;
     combos[0] = {"d,,dr,,rb3", "hadoken from left"};
     combos[1] = {"b1b2b3", ""};
     combos[2] = {"", "description only"};
     combos[31] = {"u,d", "last"};
     ASSERT_TRUE(WriteGameCombos(dir.Path(), "sfex", combos));
-    std::string expected = "[general]\nnoerror=1\n[combos]\n2=\n40=kept\n1=d,,dr,,rb3;hadoken from left\n";
-    for (int k = 3; k <= 31; ++k)
+    std::string expected = "[general]\nnoerror=1\n[combos]\n2=b1b2b3;\n4=\n40=kept\n"
+                           "1=d,,dr,,rb3;hadoken from left\n3=;description only\n";
+    for (int k = 5; k <= 31; ++k)
         expected += std::to_string(k) + "=\n";
     expected += "32=u,d;last\n";
     EXPECT_EQ(*dir.Read("pcfg/sfexcp.cfg"), Crlf(expected));
 
-    // The controller dialog's later save writes the text-only combo as "text;".
+    // Read back as the controller dialog does, and saved by it again: nothing changes.
     CIniFile ini;
     ASSERT_TRUE(ini.Open(dir / "pcfg/sfexcp.cfg"));
     ControllerSettings s = ReadControllerSettings(ini, "ZN1", dir.Path());
-    EXPECT_TRUE(s.combos[1].Empty());
-    s.combos[1] = combos[1];
+    EXPECT_EQ(s.combos, combos);
     ASSERT_TRUE(SaveControllerSettings(dir.Path(), {"sfex", "", "ZN1"}, s));
     ASSERT_TRUE(ini.Open(dir / "pcfg/sfexcp.cfg"));
     EXPECT_EQ(ini.GetRawValue("combos", "2"), "b1b2b3;");
-    EXPECT_EQ(ReadControllerSettings(ini, "ZN1", dir.Path()).combos, s.combos);
+    EXPECT_EQ(ReadControllerSettings(ini, "ZN1", dir.Path()).combos, combos);
 }
 
 TEST(GameCombos, NewGameFileAndUnsafeName) {
