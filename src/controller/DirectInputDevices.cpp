@@ -21,6 +21,13 @@ void CKeyboardDevice::Clear() {
     stateText_.clear();
 }
 
+bool CKeyboardDevice::AnyDown() const {
+    for (bool d : down_)
+        if (d)
+            return true;
+    return false;
+}
+
 void CKeyboardDevice::Poll() {
     std::array<bool, 256> seen{};
     for (size_t i = 0; i < seen.size(); ++i)

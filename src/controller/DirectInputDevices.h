@@ -28,6 +28,8 @@ public:
     // poll, so a key tapped between two polls is still seen once.
     void Poll();
     const std::string& StateText() const { return stateText_; }
+    // Some key is held down now.
+    bool AnyDown() const;
 
 private:
     std::array<bool, 256> down_{};

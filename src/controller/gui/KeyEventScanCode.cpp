@@ -166,7 +166,7 @@ constexpr std::pair<int, int> kKeys[] = {
     {Qt::Key_F13, 0x64},
     {Qt::Key_F14, 0x65},
     {Qt::Key_F15, 0x66},
-    {Qt::Key_Katakana_Hiragana, 0x70},
+    {Qt::Key_Hiragana_Katakana, 0x70},
     {Qt::Key_Kana_Shift, 0x70},
     {Qt::Key_Henkan, 0x79},
     {Qt::Key_Muhenkan, 0x7b},

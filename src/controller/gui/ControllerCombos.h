@@ -1,0 +1,36 @@
+#pragma once
+// The combo editor (resource 206): a game's 32 combos. Its OK writes them to the game's
+// controller file at once, so they are kept even if the controller dialog is cancelled later.
+
+#include "controller/Combos.h"
+
+#include <QDialog>
+
+#include <string>
+
+class CComboList;
+class QLineEdit;
+
+class CControllerCombos : public QDialog {
+    Q_OBJECT
+public:
+    CControllerCombos(std::string programDir, const QString& description, std::string setName,
+                      const ComboTable& combos, QWidget* parent = nullptr);
+
+    // The combos as the rows hold them (read back by the caller after OK).
+    const ComboTable& Combos() const { return combos_; }
+
+private:
+    void OnSelectionChanged();
+    void OnUpdate();
+    void OnDelete();
+    void OnAddFavourite();
+    void OnOk();
+
+    std::string programDir_;
+    std::string setName_;
+    ComboTable combos_;
+    CComboList* list_;
+    QLineEdit* text_;
+    QLineEdit* description_;
+};

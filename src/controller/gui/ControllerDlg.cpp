@@ -1,0 +1,546 @@
+#include "controller/gui/ControllerDlg.h"
+
+#include "app/MessageService.h"
+#include "controller/ControllerLayouts.h"
+#include "controller/DirectInputDevices.h"
+#include "controller/gui/ControllerCombos.h"
+#include "controller/gui/InputDlg.h"
+#include "controller/gui/KeyEventScanCode.h"
+#include "controller/gui/KeyLabel.h"
+#include "ui/CtrlId.h"
+#include "ui/ModalRunner.h"
+#include "ui/ResourceIds.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Every control from here to kEnableLast follows the use-plug-in check box.
+constexpr int kEnableFirst = 9000;
+constexpr int kEnableLast = 9111;
+// Key labels of button slots 1..6, in slot order.
+constexpr int kButtonIds[kButtonSlots] = {IDC_CTRL_BUTTON1, IDC_CTRL_BUTTON2, IDC_CTRL_BUTTON3,
+                                          IDC_CTRL_BUTTON4, IDC_CTRL_BUTTON5, IDC_CTRL_BUTTON6};
+
+bool IsKeyLabelId(int id) {
+    return (id >= IDC_CTRL_TEST && id <= IDC_CTRL_BUTTON6) ||
+           (id >= IDC_CTRL_COMBO_FIRST && id <= IDC_CTRL_COMBO_LAST);
+}
+
+} // namespace
+
+CControllerDlg::CControllerDlg(std::string programDir, ControllerGame game, ControllerSettings settings,
+                               bool useControllerPlugin, QWidget* parent)
+    : QDialog(parent), programDir_(std::move(programDir)), game_(std::move(game)),
+      buttons_(ButtonLayout::ForBoard(game_.board)), settings_(std::move(settings)),
+      useControllerPlugin_(useControllerPlugin), devices_(std::make_unique<CDirectInputDevices>()) {
+    setCtrlId(this, IDD_CONTROLLER);
+    captureTimer_.setInterval(kCaptureTimerMs);
+    connect(&captureTimer_, &QTimer::timeout, this, &CControllerDlg::OnCaptureTick);
+    CreateControls();
+    InitDialog();
+}
+
+CControllerDlg::~CControllerDlg() {
+    if (capturing_)
+        captureLabel_->setText(captureText_);
+    captureTimer_.stop();
+    qApp->removeEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void CControllerDlg::CreateControls() {
+    auto keyLabel = [this](int id, const char* caption) {
+        auto* l = new CKeyLabel(Q(caption), this);
+        setCtrlId(l, id);
+        connect(l, &CKeyLabel::clicked, this, [this, l] { StartCapture(l); });
+        return l;
+    };
+    auto check = [this](int id, const char* text) {
+        auto* c = new QCheckBox(Q(text), this);
+        setCtrlId(c, id);
+        return c;
+    };
+    auto button = [this](int id, const char* text) {
+        auto* b = new QPushButton(Q(text), this);
+        setCtrlId(b, id);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    usePlugin_ = check(IDC_CTRL_USE_PLUGIN, "controller.kvo 플러그인 사용");
+
+    // Player inputs.
+    auto* player = new QGridLayout;
+    auto* playerCaption = new QLabel(Q("플레이어 선택"), this);
+    playerList_ = new QComboBox(this);
+    setCtrlId(playerList_, IDC_CTRL_PLAYER);
+    playerList_->addItems({Q("플레이어 1"), Q("플레이어 2")});
+    playerList_->setAccessibleName(playerCaption->text());
+    playerCaption->setBuddy(playerList_);
+    player->addWidget(playerCaption, 0, 0);
+    player->addWidget(playerList_, 0, 1);
+    player->addWidget(check(IDC_CTRL_USE_WINMM, "WinMM 사용"), 0, 2);
+    const struct {
+        int id;
+        const char* caption;
+    } moves[] = {{IDC_CTRL_COIN, "동전"}, {IDC_CTRL_START, "시작"}, {IDC_CTRL_UP, "위"},
+                 {IDC_CTRL_DOWN, "아래"}, {IDC_CTRL_LEFT, "왼쪽"},  {IDC_CTRL_RIGHT, "오른쪽"}};
+    int row = 1;
+    for (const auto& m : moves) {
+        auto* caption = new QLabel(Q(m.caption), this);
+        CKeyLabel* l = keyLabel(m.id, m.caption);
+        caption->setBuddy(l);
+        player->addWidget(caption, row, 0);
+        player->addWidget(l, row, 1);
+        ++row;
+    }
+    for (int slot = 1; slot <= kButtonSlots; ++slot) {
+        const std::string text = "버튼 " + std::to_string(slot);
+        auto* caption = new QLabel(Q(text), this);
+        if (slot >= 3)
+            setCtrlId(caption, IDC_CTRL_BUTTON3_LABEL + slot - 3);
+        CKeyLabel* l = keyLabel(kButtonIds[slot - 1], text.c_str());
+        caption->setBuddy(l);
+        QCheckBox* autofire = check(IDC_CTRL_AUTOFIRE_FIRST + slot - 1, "자동발사");
+        autofire->setAccessibleName(Q(text + " 자동발사"));
+        player->addWidget(caption, row, 0);
+        player->addWidget(l, row, 1);
+        player->addWidget(autofire, row, 2);
+        ++row;
+    }
+    player->setRowStretch(row, 1);
+
+    // Test and service keys.
+    auto* all = new QGroupBox(Q("전체"), this);
+    auto* allGrid = new QGridLayout(all);
+    const struct {
+        int id;
+        const char* caption;
+    } switches[] = {{IDC_CTRL_TEST, "테스트"}, {IDC_CTRL_SERVICE, "서비스"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = new QLabel(Q(switches[i].caption), all);
+        CKeyLabel* l = keyLabel(switches[i].id, switches[i].caption);
+        caption->setBuddy(l);
+        allGrid->addWidget(caption, 0, i * 2);
+        allGrid->addWidget(l, 0, i * 2 + 1);
+    }
+
+    // Combo keys of the current player, two columns of eight.
+    auto* combos = new QGroupBox(Q("콤보설정"), this);
+    auto* comboGrid = new QGridLayout(combos);
+    for (int k = 1; k <= kComboKeySlots; ++k) {
+        const std::string text = "콤보 " + std::to_string(k);
+        auto* caption = new QLabel(Q(text), combos);
+        CKeyLabel* l = keyLabel(IDC_CTRL_COMBO_FIRST + k - 1, text.c_str());
+        caption->setBuddy(l);
+        l->installEventFilter(this); // the combo hint
+        const int r = (k - 1) % 8;
+        const int c = (k - 1) / 8 * 2;
+        comboGrid->addWidget(caption, r, c);
+        comboGrid->addWidget(l, r, c + 1);
+    }
+    QPushButton* editCombos = button(IDC_CTRL_EDIT_COMBOS, "콤보 목록 편집");
+    comboGrid->addWidget(editCombos, 8, 0, 1, 4, Qt::AlignRight);
+
+    // The plug-in's error log.
+    auto* general = new QGroupBox(Q("일반"), this);
+    auto* generalRow = new QHBoxLayout(general);
+    generalRow->addWidget(check(IDC_CTRL_NO_ERROR_LOG, "에러 로그 없음"));
+    errorLog_ = new QLineEdit(general);
+    setCtrlId(errorLog_, IDC_CTRL_ERROR_LOG_PATH);
+    errorLog_->setAccessibleName(Q("에러 로그 파일"));
+    generalRow->addWidget(errorLog_, 1);
+
+    // Saved layouts.
+    auto* layoutRow = new QHBoxLayout;
+    auto* layoutCaption = new QLabel(Q("레이아웃"), this);
+    layoutList_ = new QComboBox(this);
+    setCtrlId(layoutList_, IDC_CTRL_LAYOUT);
+    layoutList_->setAccessibleName(layoutCaption->text());
+    layoutList_->setMinimumContentsLength(12);
+    layoutCaption->setBuddy(layoutList_);
+    layoutRow->addWidget(layoutCaption);
+    layoutRow->addWidget(layoutList_, 1);
+    QPushButton* load = button(IDC_CTRL_LAYOUT_LOAD, "불러오기");
+    QPushButton* save = button(IDC_CTRL_LAYOUT_SAVE, "저장");
+    QPushButton* remove = button(IDC_CTRL_LAYOUT_DELETE, "삭제");
+    layoutRow->addWidget(load);
+    layoutRow->addWidget(save);
+    layoutRow->addWidget(remove);
+
+    QPushButton* ok = button(IDOK, "확인");
+    QPushButton* cancel = button(IDCANCEL, "취소");
+    ok->setDefault(true);
+    auto* endRow = new QHBoxLayout;
+    endRow->addStretch();
+    endRow->addWidget(ok);
+    endRow->addWidget(cancel);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(all);
+    right->addWidget(combos);
+    right->addWidget(general);
+    right->addLayout(layoutRow);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(player);
+    columns->addSpacing(12);
+    columns->addLayout(right, 1);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(usePlugin_);
+    root->addLayout(columns);
+    root->addLayout(endRow);
+
+    connect(playerList_, &QComboBox::currentIndexChanged, this, &CControllerDlg::OnPlayerChanged);
+    connect(usePlugin_, &QCheckBox::toggled, this, &CControllerDlg::OnUsePlugin);
+    connect(Check(IDC_CTRL_NO_ERROR_LOG), &QCheckBox::toggled, this, &CControllerDlg::OnNoErrorLog);
+    // Kept at once, so switching players cannot undo a path being typed.
+    connect(errorLog_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { settings_.errorLogPath = text.toStdString(); });
+    connect(Check(IDC_CTRL_USE_WINMM), &QCheckBox::toggled, this,
+            [this](bool on) { settings_.players[static_cast<size_t>(player_)].useMM = on ? 1 : 0; });
+    for (int slot = 0; slot < kButtonSlots; ++slot)
+        connect(Check(IDC_CTRL_AUTOFIRE_FIRST + slot), &QCheckBox::toggled, this, [this, slot](bool on) {
+            settings_.players[static_cast<size_t>(player_)].autofire[static_cast<size_t>(slot)] = on;
+        });
+    connect(editCombos, &QPushButton::clicked, this, &CControllerDlg::OnEditCombos);
+    connect(load, &QPushButton::clicked, this, &CControllerDlg::OnLoadLayout);
+    connect(save, &QPushButton::clicked, this, &CControllerDlg::OnSaveLayout);
+    connect(remove, &QPushButton::clicked, this, &CControllerDlg::OnDeleteLayout);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CKeyLabel* CControllerDlg::Label(int id) const {
+    return static_cast<CKeyLabel*>(GetDlgItem(const_cast<CControllerDlg*>(this), id));
+}
+
+QCheckBox* CControllerDlg::Check(int id) const {
+    return static_cast<QCheckBox*>(GetDlgItem(const_cast<CControllerDlg*>(this), id));
+}
+
+std::string& CControllerDlg::SlotOf(int id) {
+    PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
+    switch (id) {
+    case IDC_CTRL_TEST:
+        return settings_.test;
+    case IDC_CTRL_SERVICE:
+        return settings_.services;
+    case IDC_CTRL_COIN:
+        return p.coin;
+    case IDC_CTRL_START:
+        return p.start;
+    case IDC_CTRL_UP:
+        return p.up;
+    case IDC_CTRL_DOWN:
+        return p.down;
+    case IDC_CTRL_LEFT:
+        return p.left;
+    case IDC_CTRL_RIGHT:
+        return p.right;
+    default:
+        break;
+    }
+    for (int slot = 0; slot < kButtonSlots; ++slot)
+        if (kButtonIds[slot] == id)
+            return p.buttons[static_cast<size_t>(slot)];
+    return p.comboKeys[static_cast<size_t>(id - IDC_CTRL_COMBO_FIRST)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Initialisation and data exchange
+
+void CControllerDlg::InitDialog() {
+    // Rows of buttons the board does not have (every board has at least two).
+    for (int slot = std::max(buttons_.count + 1, 3); slot <= kButtonSlots; ++slot) {
+        Label(kButtonIds[slot - 1])->hide();
+        Check(IDC_CTRL_AUTOFIRE_FIRST + slot - 1)->hide();
+        GetDlgItem(this, IDC_CTRL_BUTTON3_LABEL + slot - 3)->hide();
+    }
+
+    if (OpenControllerLayouts(layouts_, programDir_))
+        for (const std::string& name : LayoutNames(layouts_))
+            AddLayoutName(Q(name));
+
+    setWindowTitle(Q(game_.description + " controller setup"));
+
+    player_ = 0;
+    usePlugin_->setChecked(useControllerPlugin_);
+
+    devices_->CreateJoysticks();
+    devices_->CreateKeyboard();
+    devices_->TakeBaselines();
+
+    playerList_->setCurrentIndex(0);
+    FillControls();
+    capturing_ = false;
+}
+
+void CControllerDlg::FillControls() {
+    const PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
+    Check(IDC_CTRL_NO_ERROR_LOG)->setChecked(settings_.noError != 0);
+    errorLog_->setText(Q(settings_.errorLogPath));
+    Check(IDC_CTRL_USE_WINMM)->setChecked(p.useMM != 0);
+    for (int slot = 0; slot < kButtonSlots; ++slot)
+        Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->setChecked(p.autofire[static_cast<size_t>(slot)]);
+    for (CKeyLabel* l : findChildren<CKeyLabel*>())
+        l->setText(Q(SlotOf(ctrlId(l))));
+    ApplyEnableRule();
+    UpdateComboHints();
+}
+
+void CControllerDlg::ReadControls() {
+    useControllerPlugin_ = usePlugin_->isChecked();
+    settings_.noError = Check(IDC_CTRL_NO_ERROR_LOG)->isChecked() ? 1 : 0;
+    settings_.errorLogPath = errorLog_->text().toStdString();
+    PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
+    p.useMM = Check(IDC_CTRL_USE_WINMM)->isChecked() ? 1 : 0;
+    for (int slot = 0; slot < kButtonSlots; ++slot)
+        p.autofire[static_cast<size_t>(slot)] = Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->isChecked();
+    for (CKeyLabel* l : findChildren<CKeyLabel*>())
+        SlotOf(ctrlId(l)) = l->text().toStdString();
+}
+
+void CControllerDlg::ApplyEnableRule() {
+    const bool on = usePlugin_->isChecked();
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const int id = ctrlId(w);
+        if (id >= kEnableFirst && id <= kEnableLast)
+            w->setEnabled(on);
+    }
+    if (on)
+        errorLog_->setEnabled(!Check(IDC_CTRL_NO_ERROR_LOG)->isChecked());
+    ApplyComboKeyRule();
+}
+
+void CControllerDlg::ApplyComboKeyRule() {
+    const bool on = usePlugin_->isChecked();
+    for (int k = 1; k <= kComboKeySlots; ++k)
+        Label(IDC_CTRL_COMBO_FIRST + k - 1)
+            ->setEnabled(on && !settings_.combos[static_cast<size_t>(k - 1)].text.empty());
+}
+
+QString CControllerDlg::ComboHint(int k) const {
+    if (k < 1 || k > kComboKeySlots)
+        return QString();
+    const Combo& c = settings_.combos[static_cast<size_t>(k - 1)];
+    return Q(c.text + " (" + c.description + ")");
+}
+
+void CControllerDlg::UpdateComboHints() {
+    for (int k = 1; k <= kComboKeySlots; ++k)
+        Label(IDC_CTRL_COMBO_FIRST + k - 1)->setToolTip(ComboHint(k));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Capture
+
+void CControllerDlg::StartCapture(CKeyLabel* label) {
+    if (capturing_ || !label || !IsKeyLabelId(ctrlId(label)))
+        return;
+    playerList_->setEnabled(false);
+    usePlugin_->setEnabled(false);
+    capturing_ = true;
+    captureLabel_ = label;
+    captureText_ = label->text();
+    label->setText(Q(kPressKeyOrButton));
+    // Keys pressed before the capture do not count.
+    devices_->Keyboard().Clear();
+    if (!swallowingKeys_)
+        qApp->installEventFilter(this);
+    swallowingKeys_ = false;
+    captureTimer_.start();
+}
+
+void CControllerDlg::OnCaptureTick() {
+    if (!capturing_)
+        return;
+    std::optional<CapturedInput> got = devices_->CaptureTick();
+    if (!got)
+        return;
+    EndCapture(got->cancels ? captureText_ : Q(got->displayName));
+}
+
+void CControllerDlg::EndCapture(const QString& text) {
+    captureLabel_->setText(text);
+    ReadControls();
+    playerList_->setEnabled(true);
+    usePlugin_->setEnabled(true);
+    capturing_ = false;
+    captureLabel_ = nullptr;
+    captureTimer_.stop();
+    // A key still held (Return, Escape) must not reach the dialog as a repeat and end it.
+    swallowingKeys_ = devices_->Keyboard().AnyDown();
+    if (!swallowingKeys_)
+        qApp->removeEventFilter(this);
+}
+
+bool CControllerDlg::FilterKeyEvent(QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    CKeyboardDevice& keyboard = devices_->Keyboard();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (!capturing_ && !key->isAutoRepeat())
+            return false;
+        event->accept(); // no shortcut fires; the key press follows and is taken below
+        return true;
+    case QEvent::KeyPress:
+        if (key->isAutoRepeat())
+            return true;
+        if (!capturing_) {
+            // A new key after a capture is the user's again.
+            swallowingKeys_ = false;
+            keyboard.Clear();
+            qApp->removeEventFilter(this);
+            return false;
+        }
+        keyboard.KeyDown(ScanCodeOfKeyEvent(*key));
+        return true;
+    case QEvent::KeyRelease:
+        if (key->isAutoRepeat())
+            return true;
+        keyboard.KeyUp(ScanCodeOfKeyEvent(*key));
+        if (!capturing_ && !keyboard.AnyDown()) {
+            swallowingKeys_ = false;
+            qApp->removeEventFilter(this);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CControllerDlg::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip) {
+        const int id = ctrlId(watched);
+        if (id >= IDC_CTRL_COMBO_FIRST && id <= IDC_CTRL_COMBO_LAST) {
+            const QPoint at = static_cast<QHelpEvent*>(event)->globalPos() + QPoint(15, 0);
+            QToolTip::showText(at, ComboHint(id - IDC_CTRL_COMBO_FIRST + 1), static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    if ((capturing_ || swallowingKeys_) &&
+        (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)) {
+        // Only the keys meant for this dialog: its widgets or its own window.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const bool ours =
+            widget ? widget->window() == this : (watched == windowHandle() && windowHandle() != nullptr);
+        if (ours)
+            return FilterKeyEvent(event);
+    }
+    if (type == QEvent::WindowDeactivate && watched == this)
+        devices_->Keyboard().Clear(); // releases are not seen while another window has the keys
+    return QDialog::eventFilter(watched, event);
+}
+
+void CControllerDlg::done(int result) {
+    if (capturing_)
+        EndCapture(captureText_);
+    if (result == QDialog::Accepted)
+        ReadControls();
+    QDialog::done(result);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void CControllerDlg::OnPlayerChanged(int index) {
+    if (index < 0 || index >= kPlayerCount)
+        return;
+    player_ = index;
+    FillControls();
+}
+
+void CControllerDlg::OnUsePlugin(bool on) {
+    ApplyEnableRule();
+    useControllerPlugin_ = on;
+}
+
+void CControllerDlg::OnNoErrorLog(bool on) {
+    settings_.noError = on ? 1 : 0;
+    errorLog_->setEnabled(!on && usePlugin_->isChecked());
+}
+
+void CControllerDlg::OnEditCombos() {
+    if (capturing_)
+        EndCapture(captureText_);
+    CControllerCombos editor(programDir_, Q(game_.description), game_.setName, settings_.combos, this);
+    if (RunModal(editor) != QDialog::Accepted)
+        return;
+    settings_.combos = editor.Combos();
+    ApplyComboKeyRule();
+    UpdateComboHints();
+}
+
+void CControllerDlg::AddLayoutName(const QString& name) {
+    if (layoutList_->findText(name, Qt::MatchFixedString) >= 0)
+        return; // one entry per layout: the file keeps one section per name
+    int at = 0;
+    while (at < layoutList_->count() &&
+           QString::compare(layoutList_->itemText(at), name, Qt::CaseInsensitive) < 0)
+        ++at;
+    layoutList_->insertItem(at, name);
+}
+
+void CControllerDlg::OnLoadLayout() {
+    if (capturing_)
+        EndCapture(captureText_);
+    const QString name = layoutList_->currentText();
+    if (name.isEmpty())
+        return; // nothing chosen: the assignments stay as they are
+    settings_ = LoadLayout(layouts_, name.toStdString(), programDir_);
+    FillControls();
+}
+
+void CControllerDlg::OnSaveLayout() {
+    if (capturing_)
+        EndCapture(captureText_);
+    ReadControls();
+    CInputDlg prompt(QStringLiteral("Enter name"), layoutList_->currentText(), this);
+    if (RunModal(prompt) != QDialog::Accepted)
+        return;
+    const QString name = prompt.Text();
+    if (!SaveLayout(layouts_, name.toStdString(), settings_))
+        return;
+    AddLayoutName(name);
+    layoutList_->setCurrentIndex(layoutList_->findText(name, Qt::MatchFixedString));
+}
+
+void CControllerDlg::OnDeleteLayout() {
+    if (capturing_)
+        EndCapture(captureText_);
+    const QString name = layoutList_->currentText();
+    if (name.isEmpty())
+        return;
+    if (ShowMessage("Are you sure", "Delete " + name.toStdString(), MsgButtons::YesNo, MsgIcon::Question) !=
+        MsgAnswer::Yes)
+        return;
+    layoutList_->removeItem(layoutList_->currentIndex());
+    DeleteLayout(layouts_, name.toStdString());
+}
