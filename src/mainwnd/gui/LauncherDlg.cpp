@@ -4,6 +4,7 @@
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
 #include "catalogue/DatGeneration.h"
+#include "controller/gui/ControllerCommands.h"
 #include "mainwnd/gui/AboutDlg.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherLayout.h"
@@ -263,6 +264,8 @@ void CLauncherDlg::ConnectCommands() {
     connect(GetCommand(this, ID_CTX_IMAGE_AS_DEFAULT), &QAction::triggered, screenshots_,
             &CScreenshotPanel::OnSetImageAsDefault);
     onCommand(ID_HELP_ABOUT, &CLauncherDlg::OnAbout);
+    connect(GetCommand(this, ID_OPTIONS_FAV_COMBOS), &QAction::triggered, this,
+            [this] { RunFavouriteCombos(this, programDir_); });
     connect(GetCommand(this, IDM_ABOUTBOX), &QAction::triggered, this,
             [this] { OnSysCommand(IDM_ABOUTBOX); });
 
