@@ -1,0 +1,131 @@
+#include "trainer/gui/TrainerTypeDlg.h"
+
+#include "ui/CtrlId.h"
+#include "ui/ResourceIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+constexpr TrainerBoxTemplate kType1[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
+                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
+                                         {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 레벨"},
+                                         {IDC_TRN_PL2_LEVEL, "플레이어 2 무한 레벨"},
+                                         {IDC_TRN_TIME, "시간 무한"}};
+constexpr TrainerBoxTemplate kType2[] = {
+    {IDC_TRN_LIFE, "무한 생명"}, {IDC_TRN_SPECIAL, "무한 스페셜"}, {IDC_TRN_TIME2, "시간 무한"}};
+constexpr TrainerBoxTemplate kType3[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
+                                         {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 스페셜"},
+                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
+                                         {IDC_TRN_PL2_LEVEL, "플레이어  2 무한 스페셜"},
+                                         {IDC_TRN_TIME, "플레이어 1 죽지 않음"},
+                                         {IDC_TRN_LIFE, "플레이어 2 죽지 않음"}};
+constexpr TrainerBoxTemplate kType4[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
+                                         {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 레벨"},
+                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
+                                         {IDC_TRN_PL2_LEVEL, "플레이어 2 무한 레벨"},
+                                         {IDC_TRN_SELECT_TIME, "플레이어 선택 시간 무한"},
+                                         {IDC_TRN_TIME2, "시간 무한"}};
+constexpr TrainerBoxTemplate kType5[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
+                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
+                                         {IDC_TRN_TIME2, "시간 무한"}};
+constexpr TrainerBoxTemplate kType6[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 하츠"},
+                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 하츠"}};
+constexpr TrainerBoxTemplate kType7[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
+                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"}};
+
+const TrainerTemplate kTemplates[] = {
+    {TrainerDialogType::Type1, IDD_TRAINER_TYPE1, true, kType1},
+    {TrainerDialogType::Type2, IDD_TRAINER_TYPE2, true, kType2},
+    {TrainerDialogType::Type3, IDD_TRAINER_TYPE3, false, kType3},
+    {TrainerDialogType::Type4, IDD_TRAINER_TYPE4, false, kType4},
+    {TrainerDialogType::Type5, IDD_TRAINER_TYPE5, false, kType5},
+    {TrainerDialogType::Type6, IDD_TRAINER_TYPE6, false, kType6},
+    {TrainerDialogType::Type7, IDD_TRAINER_TYPE7, false, kType7},
+    {TrainerDialogType::Type8, IDD_TRAINER_TYPE8, true, {}},
+};
+
+} // namespace
+
+const TrainerTemplate* FindTrainerTemplate(TrainerDialogType type) {
+    for (const TrainerTemplate& t : kTemplates)
+        if (t.type == type)
+            return &t;
+    return nullptr;
+}
+
+CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, QWidget* parent)
+    : QDialog(parent), type_(game.dialog), values_(std::move(values)) {
+    const TrainerTemplate* tpl = FindTrainerTemplate(type_);
+    setCtrlId(this, tpl ? tpl->templateId : 0);
+    setWindowTitle(QString::fromUtf8(game.displayName.data(), qsizetype(game.displayName.size())) +
+                   QStringLiteral(" trainer config"));
+
+    auto* top = new QVBoxLayout(this);
+
+    auto* regionRow = new QHBoxLayout;
+    auto* regionLabel = new QLabel(Q("국가 코드"), this);
+    region_ = new QComboBox(this);
+    setCtrlId(region_, IDC_TRN_REGION);
+    region_->setAccessibleName(Q("국가 코드"));
+    regionLabel->setBuddy(region_);
+    for (std::string_view name : kTrainerRegionNames)
+        region_->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    // A stored value outside the list selects nothing and stays as it is unless the user picks one.
+    region_->setCurrentIndex(TrainerRegionListIndex(values_.region));
+    connect(region_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            values_.region = index;
+    });
+    regionRow->addWidget(region_);
+    regionRow->addWidget(regionLabel);
+    regionRow->addStretch(1);
+    top->addLayout(regionRow);
+    const bool regionShown = tpl && tpl->regionShown;
+    for (QWidget* w : {static_cast<QWidget*>(region_), static_cast<QWidget*>(regionLabel)}) {
+        w->setVisible(regionShown);
+        w->setEnabled(regionShown);
+    }
+
+    const size_t count = tpl ? std::min(tpl->boxes.size(), game.cheatKeys.size()) : 0;
+    values_.cheats.resize(game.cheatKeys.size(), 0);
+    for (size_t i = 0; i < count; ++i) {
+        auto* box = new QCheckBox(Q(tpl->boxes[i].label), this);
+        setCtrlId(box, tpl->boxes[i].id);
+        box->setChecked(values_.cheats[i] != 0);
+        top->addWidget(box);
+        boxes_.push_back(box);
+    }
+
+    auto* ok = new QPushButton(Q("확인"), this);
+    setCtrlId(ok, IDOK);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(Q("취소"), this);
+    setCtrlId(cancel, IDCANCEL);
+    cancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addSpacing(6);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &CTrainerTypeDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CTrainerTypeDlg::reject);
+}
+
+void CTrainerTypeDlg::accept() {
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        values_.cheats[i] = boxes_[i]->isChecked() ? 1 : 0;
+    QDialog::accept();
+}
