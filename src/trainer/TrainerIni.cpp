@@ -79,9 +79,11 @@ bool EditTrainerConfig(const std::string& programDir, int number, const TrainerD
     if (!runDialog || !runDialog(*game, values))
         return false;
     WriteTrainerValues(ini, *game, values);
-    // The dialog was confirmed either way; a choice that could not be stored is not kept silently.
-    if (!opened || (ini.IsModified() && !WriteFileAtomically(ini.FilePath(), ini.Serialize())))
+    // A choice that could not be stored is reported and does not count as made.
+    if (!opened || (ini.IsModified() && !WriteFileAtomically(ini.FilePath(), ini.Serialize()))) {
         ShowMessage("Cannot write " + TrainerIniPath(programDir), std::string(), MsgButtons::Ok,
                     MsgIcon::Warning);
+        return false;
+    }
     return true;
 }

@@ -38,6 +38,7 @@ bool TrainerProgramExists(const std::string& programDir);
 // The edit of one game's cheats: opens trainer.ini (creating it), returns false for a number outside
 // 1..26, shows "no cheats man" for a row without cheats, otherwise reads the values, runs the dialog
 // (`runDialog` edits the values and returns true on OK) and on OK writes them back. Returns whether
-// the dialog was confirmed.
+// the dialog was confirmed and its values stored; a trainer.ini that cannot be written is reported
+// ("Cannot write <path>") and gives false.
 using TrainerDialogRunner = std::function<bool(const TrainerGame& game, TrainerValues& values)>;
 bool EditTrainerConfig(const std::string& programDir, int number, const TrainerDialogRunner& runDialog);

@@ -121,7 +121,8 @@ void LauncherMenus::controlTextsAndStartStates() {
     for (int id : {IDC_GAME_LIST, IDC_SCREENSHOT, IDC_RENDERER_AREA, IDC_SERVER_ADDRESS})
         QVERIFY2(GetDlgItem(&dlg, id), qPrintable(QString::number(id)));
     QVERIFY(!GetDlgItem(&dlg, IDC_SERVER_ADDRESS)->isEnabled());
-    QVERIFY(GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
+    // The use-trainer box is shown beside its button, off without the trainer program.
+    QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
     QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isEnabled());
 }
 
@@ -234,7 +235,7 @@ void LauncherMenus::contextCommandsReachButtons() {
     // No trainer program: its button is off, yet the context command still reaches its handler.
     QVERIFY(!GetDlgItem(&dlg, IDC_TRAINER_SETTINGS)->isEnabled());
     QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isEnabled());
-    QVERIFY(GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
+    QVERIFY(!GetDlgItem(&dlg, IDC_USE_TRAINER)->isHidden());
 }
 
 void LauncherMenus::rightClickOpensTheContextMenu() {

@@ -12,6 +12,7 @@
 #include "platform/ProgramDirectory.h"
 #include "renderer/RendererMigration.h"
 #include "trainer/TrainerIni.h"
+#include "trainer/gui/TrainerCommands.h"
 #include "ui/CtrlId.h"
 #include "ui/InstanceChecker.h"
 #include "ui/IpAddressCtrl.h"
@@ -77,6 +78,8 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     CreateControls();
     CreateContextMenu();
     ConnectCommands();
+    trainerCommands_ = new CTrainerCommands(*this);
+    trainerCommands_->Attach();
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();
@@ -466,8 +469,8 @@ void CLauncherDlg::OnSelectionChanged() {
         hooks.loadConfig(name);
     list_->setFocus();
     settingsChanged_ = false;
-    GetDlgItem(this, IDC_USE_TRAINER)->setEnabled(false);
-    GetDlgItem(this, IDC_TRAINER_SETTINGS)->setEnabled(false);
+    // The trainer controls keep the state the start-up check gave them: disabling them here would
+    // leave the trainer unreachable once any game is selected.
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 class CGameList;
 class CScreenshotPanel;
 class CListCtrlEx;
+class CTrainerCommands;
 class CInstanceChecker;
 class CIpAddressCtrl;
 class QAbstractButton;
@@ -155,6 +156,7 @@ private:
     QMenu* contextMenu_ = nullptr;
     CListCtrlEx* list_ = nullptr;
     CGameList* gameList_ = nullptr;
+    CTrainerCommands* trainerCommands_ = nullptr;
     CIpAddressCtrl* address_ = nullptr;
     QSizeGrip* sizeGrip_ = nullptr;
 };

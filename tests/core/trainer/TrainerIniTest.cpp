@@ -140,9 +140,9 @@ TEST(EditTrainerConfig, AChoiceThatCannotBeStoredIsReported) {
     TempDir dir;
     RecordingMessageService messages;
     const std::string missing = dir.Path() + "no/such/dir/";
-    EXPECT_TRUE(EditTrainerConfig(missing, 7, [](const TrainerGame&, TrainerValues&) { return true; }));
+    EXPECT_FALSE(EditTrainerConfig(missing, 7, [](const TrainerGame&, TrainerValues&) { return true; }));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].text.find("trainer.ini"), std::string::npos);
+    EXPECT_EQ(messages.messages[0].text, "Cannot write " + missing + "trainer.ini");
 }
 
 TEST(TrainerIni, TrainerProgramCheck) {
