@@ -5,6 +5,7 @@
 #include "app/ProgramSettings.h"
 #include "catalogue/DatGeneration.h"
 #include "controller/gui/ControllerCommands.h"
+#include "emucfg/gui/EmulatorCfgCommands.h"
 #include "mainwnd/gui/AboutDlg.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherLayout.h"
@@ -80,6 +81,8 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     ConnectCommands();
     trainerCommands_ = new CTrainerCommands(*this);
     trainerCommands_->Attach();
+    emulatorCfgCommands_ = new CEmulatorCfgCommands(*this);
+    emulatorCfgCommands_->Attach();
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();

@@ -14,6 +14,7 @@
 
 class CGameList;
 class CScreenshotPanel;
+class CEmulatorCfgCommands;
 class CListCtrlEx;
 class CTrainerCommands;
 class CInstanceChecker;
@@ -157,6 +158,7 @@ private:
     CListCtrlEx* list_ = nullptr;
     CGameList* gameList_ = nullptr;
     CTrainerCommands* trainerCommands_ = nullptr;
+    CEmulatorCfgCommands* emulatorCfgCommands_ = nullptr;
     CIpAddressCtrl* address_ = nullptr;
     QSizeGrip* sizeGrip_ = nullptr;
 };
