@@ -126,9 +126,7 @@ void EmulatorCfgDialog::captionNamesTheFile() {
     TempDir dir;
     RecordingMessageService messages;
     QString shown;
-    RunDialog(dir, name.toStdString(), [&](CEmulatorCfgDlg& d) {
-        shown = d.windowTitle();
-    });
+    RunDialog(dir, name.toStdString(), [&](CEmulatorCfgDlg& d) { shown = d.windowTitle(); });
     QCOMPARE(shown, caption);
 }
 
@@ -229,7 +227,8 @@ void EmulatorCfgDialog::lineBreakKeepsDialogOpen_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("value");
     QTest::newRow("cutoff crlf") << int(IDC_EMU_FILTER_CUTOFF) << QStringLiteral("100\r\n--use-sound=no");
-    QTest::newRow("multiplier lf") << int(IDC_EMU_SURROUND_MULTIPLIER) << QStringLiteral("4\n--use-mem-predict=yes");
+    QTest::newRow("multiplier lf") << int(IDC_EMU_SURROUND_MULTIPLIER)
+                                   << QStringLiteral("4\n--use-mem-predict=yes");
     QTest::newRow("roms cr") << int(IDC_EMU_ROMS_DIRECTORY) << QStringLiteral("/a\r--use-sound=no");
 }
 
@@ -285,10 +284,22 @@ void EmulatorCfgDialog::browserPlacesFolder_data() {
     QTest::addColumn<QString>("start");    // where the browser opens, below the program directory
     QTest::addColumn<QString>("pick");     // the folder picked: below the program directory, or "<outside>"
     QTest::addColumn<QString>("expected"); // the edit afterwards ("<outside>" for the absolute path)
-    QTest::newRow("inside") << "./roms" << "roms" << "roms2" << "./roms2";
-    QTest::newRow("nested, backslash start") << ".\\roms" << "roms" << "roms/zn 2" << "./roms/zn 2";
-    QTest::newRow("absolute start, outside pick") << "<outside>" << "<outside>" << "<outside>" << "<outside>";
-    QTest::newRow("missing start") << "nowhere" << "" << "roms" << "./roms";
+    QTest::newRow("inside") << "./roms"
+                            << "roms"
+                            << "roms2"
+                            << "./roms2";
+    QTest::newRow("nested, backslash start") << ".\\roms"
+                                             << "roms"
+                                             << "roms/zn 2"
+                                             << "./roms/zn 2";
+    QTest::newRow("absolute start, outside pick") << "<outside>"
+                                                  << "<outside>"
+                                                  << "<outside>"
+                                                  << "<outside>";
+    QTest::newRow("missing start") << "nowhere"
+                                   << ""
+                                   << "roms"
+                                   << "./roms";
 }
 
 void EmulatorCfgDialog::browserPlacesFolder() {

@@ -32,9 +32,10 @@ std::string CrcHex(uint32_t crc) {
 // The game sfex (number 1) whose archive lies in `romsFolder` below the program directory.
 void WriteGame(LauncherFixture& f, const std::string& romsFolder) {
     const std::string data = "rom of sfex";
-    f.dir.Write("dats/sfex.dat", "Name=sfex\r\nDescription=Street Fighter EX\r\nGameNumber=1\r\nSystem=ZN1\r\n"
-                                 "RomInfo=sfex.bin:" +
-                                     CrcHex(Crc32(data)) + "\r\n");
+    f.dir.Write("dats/sfex.dat",
+                "Name=sfex\r\nDescription=Street Fighter EX\r\nGameNumber=1\r\nSystem=ZN1\r\n"
+                "RomInfo=sfex.bin:" +
+                    CrcHex(Crc32(data)) + "\r\n");
     ZipWriter zip;
     zip.Add("sfex.bin", data);
     zip.WriteTo(f.dir / (romsFolder + "/sfex.zip"));
@@ -62,7 +63,8 @@ CLauncherDlg& Window(LauncherFixture& f, const std::string& romsFolder, bool sel
 
 // Queues the user's part for the next dialog, which must be the settings dialog; a dialog the
 // user leaves open is cancelled. Records its caption.
-void AnswerSettings(LauncherFixture& f, std::function<void(CEmulatorCfgDlg&)> user, QString* caption = nullptr) {
+void AnswerSettings(LauncherFixture& f, std::function<void(CEmulatorCfgDlg&)> user,
+                    QString* caption = nullptr) {
     f.AnswerNextDialog([user = std::move(user), caption](QDialog& d) {
         auto* dlg = qobject_cast<CEmulatorCfgDlg*>(&d);
         if (!dlg) {
@@ -147,9 +149,11 @@ void EmulatorCfgWindow::editButtonTicksOnOkAndRestoresOnCancel() {
     CLauncherDlg& dlg = Window(f, "roms");
     Button(&dlg, IDC_USE_GAME_SETTINGS)->setChecked(ticked);
     QString caption;
-    AnswerSettings(f, confirm ? std::function<void(CEmulatorCfgDlg&)>([](CEmulatorCfgDlg& d) { SendCommand(&d, IDOK); })
-                              : Cancel,
-                   &caption);
+    AnswerSettings(
+        f,
+        confirm ? std::function<void(CEmulatorCfgDlg&)>([](CEmulatorCfgDlg& d) { SendCommand(&d, IDOK); })
+                : Cancel,
+        &caption);
     dlg.UpdateContextMenu();
     QVERIFY(SendCommand(&dlg, command));
     QCOMPARE(caption, QString::fromUtf8("KiVo 설정 sfexkivo.cfg"));
@@ -164,7 +168,8 @@ void EmulatorCfgWindow::editButtonTicksOnOkAndRestoresOnCancel() {
 void EmulatorCfgWindow::defaultButtonThenOkWritesDefaultsAndReloads() {
     LauncherFixture f;
     // The game uses its own file, whose folder lacks the archive; the defaults name ./roms.
-    f.dir.Write("kgcfg/sfex.cfg", "[Plugins]\r\nController=0\r\nRenderer=D3D\r\nTrainer=0\r\n[Config]\r\nSpecific=1\r\n");
+    f.dir.Write("kgcfg/sfex.cfg",
+                "[Plugins]\r\nController=0\r\nRenderer=D3D\r\nTrainer=0\r\n[Config]\r\nSpecific=1\r\n");
     f.dir.Write("kcfg/sfexkivo.cfg", "--roms-directory=./nowhere\r\n--use-mem-predict=yes\r\n");
     CLauncherDlg& dlg = Window(f, "roms");
     QCOMPARE(Status(dlg), QString::fromUtf8(kNoRom));

@@ -27,7 +27,8 @@ QComboBox* Region(QWidget* d) {
 }
 
 // Runs the dialog of game `number` with `values`; `user` plays the user. The values afterwards.
-std::pair<int, TrainerValues> Run(int number, TrainerValues values, const std::function<void(CTrainerTypeDlg&)>& user) {
+std::pair<int, TrainerValues> Run(int number, TrainerValues values,
+                                  const std::function<void(CTrainerTypeDlg&)>& user) {
     CTrainerTypeDlg dlg(*FindTrainerGame(number), std::move(values));
     ScopedModalHook hook([&](QDialog& d) {
         user(static_cast<CTrainerTypeDlg&>(d));
@@ -68,16 +69,27 @@ void TrainerDialogs::typesShowTheirControls_data() {
         QTest::newRow(tag) << number << QString::fromUtf8(caption) << tpl << region << ids << labels;
     };
     row("TYPE1", 1, "Street Fighter EX trainer config", IDD_TRAINER_TYPE1, true,
-        {{1125, "플레이어 1 무한 생명"}, {1126, "플레이어 2 무한 생명"}, {1127, "플레이어 1 무한 레벨"},
-         {1128, "플레이어 2 무한 레벨"}, {1130, "시간 무한"}});
+        {{1125, "플레이어 1 무한 생명"},
+         {1126, "플레이어 2 무한 생명"},
+         {1127, "플레이어 1 무한 레벨"},
+         {1128, "플레이어 2 무한 레벨"},
+         {1130, "시간 무한"}});
     row("TYPE2", 11, "Strider Hiryu 2 USA trainer config", IDD_TRAINER_TYPE2, true,
         {{1131, "무한 생명"}, {1133, "무한 스페셜"}, {1132, "시간 무한"}});
     row("TYPE3", 15, "Sonic Wings Limited trainer config", IDD_TRAINER_TYPE3, false,
-        {{1125, "플레이어 1 무한 생명"}, {1127, "플레이어 1 무한 스페셜"}, {1126, "플레이어 2 무한 생명"},
-         {1128, "플레이어  2 무한 스페셜"}, {1130, "플레이어 1 죽지 않음"}, {1131, "플레이어 2 죽지 않음"}});
+        {{1125, "플레이어 1 무한 생명"},
+         {1127, "플레이어 1 무한 스페셜"},
+         {1126, "플레이어 2 무한 생명"},
+         {1128, "플레이어  2 무한 스페셜"},
+         {1130, "플레이어 1 죽지 않음"},
+         {1131, "플레이어 2 죽지 않음"}});
     row("TYPE4", 20, "Soul Edge Ver C trainer config", IDD_TRAINER_TYPE4, false,
-        {{1125, "플레이어 1 무한 생명"}, {1127, "플레이어 1 무한 레벨"}, {1126, "플레이어 2 무한 생명"},
-         {1128, "플레이어 2 무한 레벨"}, {1134, "플레이어 선택 시간 무한"}, {1132, "시간 무한"}});
+        {{1125, "플레이어 1 무한 생명"},
+         {1127, "플레이어 1 무한 레벨"},
+         {1126, "플레이어 2 무한 생명"},
+         {1128, "플레이어 2 무한 레벨"},
+         {1134, "플레이어 선택 시간 무한"},
+         {1132, "시간 무한"}});
     row("TYPE5", 17, "Psychic Force trainer config", IDD_TRAINER_TYPE5, false,
         {{1125, "플레이어 1 무한 생명"}, {1126, "플레이어 2 무한 생명"}, {1132, "시간 무한"}});
     row("TYPE6", 24, "Xevious 3D trainer config", IDD_TRAINER_TYPE6, false,

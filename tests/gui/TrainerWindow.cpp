@@ -44,7 +44,8 @@ void Cancel(CTrainerTypeDlg& d) {
 
 // A window with the trainer program (unless `withTrainer` is false) and the given rows, the row
 // of `selected` selected with its configuration loaded.
-CLauncherDlg& Window(LauncherFixture& f, std::vector<GameRow> rows, int selected = 0, bool withTrainer = true) {
+CLauncherDlg& Window(LauncherFixture& f, std::vector<GameRow> rows, int selected = 0,
+                     bool withTrainer = true) {
     if (withTrainer)
         f.dir.Write("Kivo 0.9 Trainer.exe", "MZ");
     f.WriteDat("placeholder", 1, "Placeholder");
@@ -112,7 +113,8 @@ void TrainerWindow::sharedGamesShowTheSameChoices() {
     std::vector<bool> boxes;
     AnswerTrainer(f, [&](CTrainerTypeDlg& d) {
         region = static_cast<QComboBox*>(GetDlgItem(&d, IDC_TRN_REGION))->currentIndex();
-        for (int id : {IDC_TRN_PL1_LIFE, IDC_TRN_PL2_LIFE, IDC_TRN_PL1_LEVEL, IDC_TRN_PL2_LEVEL, IDC_TRN_TIME})
+        for (int id :
+             {IDC_TRN_PL1_LIFE, IDC_TRN_PL2_LIFE, IDC_TRN_PL1_LEVEL, IDC_TRN_PL2_LEVEL, IDC_TRN_TIME})
             boxes.push_back(Button(&d, id)->isChecked());
         Cancel(d);
     });
@@ -130,15 +132,19 @@ void TrainerWindow::storedValues_data() {
     QTest::addColumn<int>("chooseRegion");
     QTest::addColumn<int>("clickBox"); // 0: none
     QTest::addColumn<QString>("after");
-    QTest::newRow("region Off, then 1") << 1 << "[Regions]\r\nstreetex=3\r\n" << 3 << 1 << 0
+    QTest::newRow("region Off, then 1") << 1 << "[Regions]\r\nstreetex=3\r\n"
+                                        << 3 << 1 << 0
                                         << "[Regions]\r\nstreetex=1\r\n[Street Fighter EX]\r\npl1life=0\r\n"
                                            "pl2life=0\r\npl1level=0\r\npl2level=0\r\ntime=0\r\n";
-    QTest::newRow("region outside kept") << 10 << "[Regions]\r\nstriderjap=12\r\n" << -1 << -1 << int(IDC_TRN_SPECIAL)
-                                         << "[Regions]\r\nstriderjap=12\r\n[Strider Hiryu 2 JAP]\r\nlife=0\r\n"
-                                            "special=1\r\ntime=0\r\n";
+    QTest::newRow("region outside kept")
+        << 10 << "[Regions]\r\nstriderjap=12\r\n"
+        << -1 << -1 << int(IDC_TRN_SPECIAL)
+        << "[Regions]\r\nstriderjap=12\r\n[Strider Hiryu 2 JAP]\r\nlife=0\r\n"
+           "special=1\r\ntime=0\r\n";
     QTest::newRow("TYPE8 only the region") << 14 << "" << 0 << 3 << 0 << "[Regions]\r\ntetris=3\r\n";
     QTest::newRow("TYPE3 leaves Regions")
-        << 15 << "[Regions]\r\nstreetex=2\r\n" << -2 << -1 << int(IDC_TRN_PL2_LEVEL)
+        << 15 << "[Regions]\r\nstreetex=2\r\n"
+        << -2 << -1 << int(IDC_TRN_PL2_LEVEL)
         << "[Regions]\r\nstreetex=2\r\n[Sonic Wings Limited]\r\npl1life=0\r\npl1special=0\r\npl2life=0\r\n"
            "pl2special=1\r\npl1indestructable=0\r\npl2indestructable=0\r\n";
     QTest::newRow("TYPE7 no Regions") << 26 << "" << -2 << -1 << int(IDC_TRN_PL1_LIFE)
@@ -291,7 +297,8 @@ void TrainerWindow::unwritableTrainerIniIsNotTicked() {
             Button(&dlg, IDC_USE_TRAINER)->click();
         else
             QVERIFY(SendCommand(&dlg, IDC_TRAINER_SETTINGS));
-        QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Cannot write " + f.ProgramDir() + "trainer.ini"});
+        QCOMPARE(f.messages.Texts(),
+                 std::vector<std::string>{"Cannot write " + f.ProgramDir() + "trainer.ini"});
         QVERIFY(!Button(&dlg, IDC_USE_TRAINER)->isChecked());
         QVERIFY(!dlg.SettingsChanged());
     }

@@ -78,12 +78,12 @@ void CEmulatorCfgDlg::CreateControls() {
                                  &EmulatorOptions::soundSurroundLiteMultiplier);
     grid->addWidget(label("서라운드 라이트 멀티플라이어", multiplier), 2, 1);
     grid->addWidget(multiplier, 2, 2);
-    grid->addWidget(
-        check(IDC_EMU_STEREO_EXCITER, "스테레오 익사이터", &EmulatorOptions::soundStereoExciter), 3, 0);
-    grid->addWidget(
-        check(IDC_EMU_SLOW_GEOMETRY, "슬로우 지오메트리 사용", &EmulatorOptions::useSlowGeometry), 4, 0);
-    grid->addWidget(
-        check(IDC_EMU_STACK_IN_RAM, "램핵에 스택 사용", &EmulatorOptions::useStackInRamHack), 5, 0);
+    grid->addWidget(check(IDC_EMU_STEREO_EXCITER, "스테레오 익사이터", &EmulatorOptions::soundStereoExciter),
+                    3, 0);
+    grid->addWidget(check(IDC_EMU_SLOW_GEOMETRY, "슬로우 지오메트리 사용", &EmulatorOptions::useSlowGeometry),
+                    4, 0);
+    grid->addWidget(check(IDC_EMU_STACK_IN_RAM, "램핵에 스택 사용", &EmulatorOptions::useStackInRamHack), 5,
+                    0);
     grid->addWidget(check(IDC_EMU_MEM_PREDICT, "메모리 예측 사용", &EmulatorOptions::useMemPredict), 6, 0);
     grid->setColumnStretch(2, 1);
 

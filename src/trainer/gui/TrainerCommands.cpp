@@ -33,14 +33,14 @@ bool CTrainerCommands::EditTrainerConfig() {
     CListCtrlEx* list = dlg_.GameList();
     const int row = list->GetSelectedRow();
     const int number = row < 0 ? 0 : TrainerNumberFromListText(list->GetItemText(row, 0));
-    const bool confirmed =
-        ::EditTrainerConfig(dlg_.ProgramDir(), number, [this](const TrainerGame& game, TrainerValues& values) {
-            CTrainerTypeDlg dialog(game, values, &dlg_);
-            if (RunModal(dialog) != QDialog::Accepted)
-                return false;
-            values = dialog.Values();
-            return true;
-        });
+    const bool confirmed = ::EditTrainerConfig(dlg_.ProgramDir(), number,
+                                               [this](const TrainerGame& game, TrainerValues& values) {
+                                                   CTrainerTypeDlg dialog(game, values, &dlg_);
+                                                   if (RunModal(dialog) != QDialog::Accepted)
+                                                       return false;
+                                                   values = dialog.Values();
+                                                   return true;
+                                               });
     if (!confirmed)
         return false;
     QCheckBox* box = UseTrainerBox();

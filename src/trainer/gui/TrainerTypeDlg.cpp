@@ -25,18 +25,14 @@ constexpr TrainerBoxTemplate kType1[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무�
                                          {IDC_TRN_TIME, "시간 무한"}};
 constexpr TrainerBoxTemplate kType2[] = {
     {IDC_TRN_LIFE, "무한 생명"}, {IDC_TRN_SPECIAL, "무한 스페셜"}, {IDC_TRN_TIME2, "시간 무한"}};
-constexpr TrainerBoxTemplate kType3[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
-                                         {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 스페셜"},
-                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
-                                         {IDC_TRN_PL2_LEVEL, "플레이어  2 무한 스페셜"},
-                                         {IDC_TRN_TIME, "플레이어 1 죽지 않음"},
-                                         {IDC_TRN_LIFE, "플레이어 2 죽지 않음"}};
-constexpr TrainerBoxTemplate kType4[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
-                                         {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 레벨"},
-                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
-                                         {IDC_TRN_PL2_LEVEL, "플레이어 2 무한 레벨"},
-                                         {IDC_TRN_SELECT_TIME, "플레이어 선택 시간 무한"},
-                                         {IDC_TRN_TIME2, "시간 무한"}};
+constexpr TrainerBoxTemplate kType3[] = {
+    {IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"}, {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 스페셜"},
+    {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"}, {IDC_TRN_PL2_LEVEL, "플레이어  2 무한 스페셜"},
+    {IDC_TRN_TIME, "플레이어 1 죽지 않음"},     {IDC_TRN_LIFE, "플레이어 2 죽지 않음"}};
+constexpr TrainerBoxTemplate kType4[] = {
+    {IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},       {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 레벨"},
+    {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},       {IDC_TRN_PL2_LEVEL, "플레이어 2 무한 레벨"},
+    {IDC_TRN_SELECT_TIME, "플레이어 선택 시간 무한"}, {IDC_TRN_TIME2, "시간 무한"}};
 constexpr TrainerBoxTemplate kType5[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
                                          {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
                                          {IDC_TRN_TIME2, "시간 무한"}};
