@@ -148,6 +148,7 @@ class ScreenshotPanelTest : public QObject {
     Q_OBJECT
 private slots:
     void gameWithoutPicturesShowsTheDefaultPicture();
+    void defaultJpgWhileNothingIsSelected();
     void onlyPictureIsAGifInTheGameFolder();
     void mainPictureDrawnUnscaledFromTheTopLeft();
     void unreadablePicturesShowTheDefault();
@@ -172,6 +173,16 @@ void ScreenshotPanelTest::gameWithoutPicturesShowsTheDefaultPicture() {
     QVERIFY(f.dir.Exists("shots/sf")); // the game's folder is made for its extras
     QVERIFY(w.Panel().ExtraImages().empty());
     QCOMPARE(w.Control()->accessibleName(), QString::fromUtf8("스크린 샷"));
+}
+
+void ScreenshotPanelTest::defaultJpgWhileNothingIsSelected() {
+    LauncherFixture f;
+    Put(f, "shots/default.jpg", Encoded(Solid(32, 24, kExtra2), "JPG"));
+    Window w(f);
+    QCOMPARE(w.Panel().ShownFile(), std::string("default.jpg"));
+    QVERIFY(Near(w.Pixel(), kExtra2));
+    QVERIFY(!f.dir.Exists("shots/default")); // no game, no folder of extras
+    QVERIFY(!w.ContextEnabled(ID_CTX_NEXT_IMAGE));
 }
 
 void ScreenshotPanelTest::onlyPictureIsAGifInTheGameFolder() {
