@@ -1,12 +1,17 @@
 // The main window's controller commands: the favourite combos menu and the controller command
 // (button 1065, context item 32793) on the selected game.
 
+#include "controller/gui/ControllerCommands.h"
 #include "app/IniFile.h"
+#include "controller/gui/ControllerDlg.h"
 #include "controller/gui/FavCombos.h"
 #include "support/LauncherFixture.h"
+#include "support/Text.h"
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -15,7 +20,85 @@ class ControllerCommands : public QObject {
     Q_OBJECT
 private slots:
     void favouriteCombosMenu();
+    void commandWithoutGame();
+    void firstConfigurationFromTheBoardDefaults();
+    void cancelWritesNothing();
 };
+
+namespace {
+QString LabelText(QWidget* dlg, int id) {
+    return static_cast<QLabel*>(GetDlgItem(dlg, id))->text();
+}
+} // namespace
+
+void ControllerCommands::commandWithoutGame() {
+    LauncherFixture f;
+    const ControllerCommandResult r = RunControllerCommand(nullptr, f.ProgramDir(), ControllerGame{}, true);
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>({"No game selected"}));
+    QCOMPARE(int(f.messages.messages[0].icon), int(MsgIcon::Information));
+    QVERIFY(!r.saved);
+    QVERIFY(!r.useControllerPlugin);
+    QVERIFY(r.flagChanged);
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+    QVERIFY(!f.dir.Exists("pcfg"));
+}
+
+void ControllerCommands::firstConfigurationFromTheBoardDefaults() {
+    LauncherFixture f;
+    QStringList shown;
+    f.AnswerNextDialog([&](QDialog& d) {
+        shown << d.windowTitle() << LabelText(&d, IDC_CTRL_COIN) << LabelText(&d, IDC_CTRL_BUTTON1)
+              << LabelText(&d, IDC_CTRL_UP);
+        shown << QString::number(
+            static_cast<QAbstractButton*>(GetDlgItem(&d, IDC_CTRL_USE_PLUGIN))->isChecked());
+        SendCommand(&d, IDC_CTRL_USE_PLUGIN);
+        return int(QDialog::Accepted);
+    });
+    const ControllerGame game{"tekken3", "Tekken 3", "S12"};
+    const ControllerCommandResult r = RunControllerCommand(nullptr, f.ProgramDir(), game, true);
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>({"creating file based defaults"}));
+    QCOMPARE(int(f.messages.messages[0].icon), int(MsgIcon::Information));
+    QCOMPARE(shown, QStringList({"Tekken 3 controller setup", "1", "<할당 안됨>", "Joy 1 Up", "1"}));
+    QVERIFY(f.dir.Exists("pcfg/defaultS12cp.cfg"));
+    QVERIFY(r.saved);
+    QVERIFY(r.flagChanged);
+    QVERIFY(!r.useControllerPlugin);
+    CIniFile ini;
+    QVERIFY(ini.Open(f.dir / "pcfg/tekken3cp.cfg"));
+    QCOMPARE(ini.GetValue("player1", "coin"), std::string("k02"));
+    QCOMPARE(ini.GetValue("player1", "btn9", "<missing>"), std::string());
+    QCOMPARE(ini.GetValue("player1", "btn1", "<missing>"), std::string("<missing>"));
+
+    // The second time the game's own file is read, without a word.
+    f.AnswerNextDialog([&](QDialog& d) {
+        shown = {LabelText(&d, IDC_CTRL_COIN)};
+        return int(QDialog::Rejected);
+    });
+    RunControllerCommand(nullptr, f.ProgramDir(), game, false);
+    QCOMPARE(f.messages.messages.size(), size_t(1));
+    QCOMPARE(shown, QStringList({"1"}));
+}
+
+void ControllerCommands::cancelWritesNothing() {
+    LauncherFixture f;
+    const std::string before = Crlf("[player1]\ncoin=k1c\n");
+    f.dir.Write("pcfg/sfexcp.cfg", before);
+    bool captured = false;
+    f.AnswerNextDialog([&](QDialog& d) {
+        QTest::mouseClick(GetDlgItem(&d, IDC_CTRL_COIN), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_A);
+        captured = QTest::qWaitFor([&] { return !static_cast<CControllerDlg&>(d).IsCapturing(); }, 2000);
+        return int(QDialog::Rejected);
+    });
+    const ControllerCommandResult r =
+        RunControllerCommand(nullptr, f.ProgramDir(), {"sfex", "Street Fighter EX", "ZN1"}, true);
+    QVERIFY(captured);
+    QVERIFY(!r.saved);
+    QVERIFY(!r.flagChanged);
+    QVERIFY(r.useControllerPlugin);
+    QVERIFY(f.messages.messages.empty());
+    QCOMPARE(*f.dir.Read("pcfg/sfexcp.cfg"), before);
+}
 
 void ControllerCommands::favouriteCombosMenu() {
     LauncherFixture f;
