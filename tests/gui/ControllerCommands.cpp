@@ -23,6 +23,8 @@ private slots:
     void commandWithoutGame();
     void firstConfigurationFromTheBoardDefaults();
     void cancelWritesNothing();
+    void combosOfAGameOnItsDefaultsComeWithOk_data();
+    void combosOfAGameOnItsDefaultsComeWithOk();
 };
 
 namespace {
@@ -122,6 +124,43 @@ void ControllerCommands::favouriteCombosMenu() {
     CIniFile ini;
     QVERIFY(ini.Open(f.dir / "FavComobo.ini"));
     QCOMPARE(ini.GetRawValue("Combo", "1"), std::string("d,,dr,,rb3;hadoken from left"));
+}
+
+void ControllerCommands::combosOfAGameOnItsDefaultsComeWithOk_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ok") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// Combos edited before the game has a file of its own must not leave a file that holds nothing
+// else: it would hide the board's defaults and give the game no inputs at all.
+void ControllerCommands::combosOfAGameOnItsDefaultsComeWithOk() {
+    QFETCH(bool, ok);
+    LauncherFixture f;
+    f.AnswerNextDialog([&](QDialog& d) {
+        f.AnswerNextDialog([](QDialog& editor) {
+            auto* list = static_cast<QTreeWidget*>(GetDlgItem(&editor, IDC_COMBO_LIST));
+            list->setCurrentItem(list->topLevelItem(0));
+            static_cast<QLineEdit*>(GetDlgItem(&editor, IDC_COMBO_TEXT))->setText("b1b2b3");
+            SendCommand(&editor, IDC_COMBO_UPDATE);
+            SendCommand(&editor, IDOK);
+            return editor.result();
+        });
+        SendCommand(&d, IDC_CTRL_EDIT_COMBOS);
+        return int(ok ? QDialog::Accepted : QDialog::Rejected);
+    });
+    const ControllerCommandResult r =
+        RunControllerCommand(nullptr, f.ProgramDir(), {"sfex", "Street Fighter EX", "ZN1"}, true);
+    QCOMPARE(r.saved, ok);
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+    if (!ok) {
+        QVERIFY(!f.dir.Exists("pcfg/sfexcp.cfg"));
+        return;
+    }
+    CIniFile ini;
+    QVERIFY(ini.Open(f.dir / "pcfg/sfexcp.cfg"));
+    QCOMPARE(ini.GetRawValue("combos", "1"), std::string("b1b2b3;"));
+    QCOMPARE(ini.GetValue("player1", "btn6"), std::string("j1b6"));
 }
 
 QTEST_MAIN(ControllerCommands)

@@ -520,6 +520,7 @@ void ControllerDialogs::comboEditorKeepsTextOnlyCombo() {
     ComboTable combos;
     combos[0] = {"b1b2b3", ""};
     combos[1] = {"d,,dr,,rb3", "hadoken from left"};
+    f.dir.Write("pcfg/sfexcp.cfg", "[player1]\r\ncoin=k02\r\n");
     CControllerCombos editor(f.dir.Path(), "Street Fighter EX", "sfex", combos);
     QCOMPARE(editor.windowTitle(), QStringLiteral("Street Fighter EX"));
     QCOMPARE(List(&editor, IDC_COMBO_LIST)->topLevelItemCount(), 32);
@@ -532,12 +533,15 @@ void ControllerDialogs::comboEditorKeepsTextOnlyCombo() {
     QCOMPARE(ini.GetRawValue("combos", "1"), std::string("b1b2b3;"));
     QCOMPARE(ini.GetRawValue("combos", "2"), std::string("d,,dr,,rb3;hadoken from left"));
     QCOMPARE(ini.GetRawValue("combos", "32", "<missing>"), std::string());
+    QCOMPARE(ini.GetValue("player1", "coin"), std::string("k02"));
 }
 
 void ControllerDialogs::comboEditorRowCommands() {
     Fixture f;
     ComboTable combos;
     combos[2] = {"u", "up"};
+    const std::string before = "[combos]\r\n3=u;up\r\n";
+    f.dir.Write("pcfg/gamecp.cfg", before);
     CControllerCombos editor(f.dir.Path(), "Game", "game", combos);
     SelectRow(&editor, IDC_COMBO_LIST, 2);
     QCOMPARE(static_cast<QLineEdit*>(GetDlgItem(&editor, IDC_COMBO_DESCRIPTION))->text(),
@@ -549,10 +553,14 @@ void ControllerDialogs::comboEditorRowCommands() {
     QVERIFY(SendCommand(&editor, IDC_COMBO_UPDATE));
     QVERIFY(SendCommand(&editor, IDCANCEL));
     QCOMPARE(editor.result(), int(QDialog::Rejected));
-    QVERIFY(!f.dir.Exists("pcfg/gamecp.cfg")); // Cancel writes nothing
+    QCOMPARE(*f.dir.Read("pcfg/gamecp.cfg"), before); // Cancel writes nothing
     QVERIFY(SendCommand(&editor, IDOK));
     QVERIFY(editor.Combos()[2].Empty());
     QCOMPARE(editor.Combos()[20], (Combo{"d,u", ""}));
+    CIniFile ini;
+    QVERIFY(ini.Open(f.dir / "pcfg/gamecp.cfg"));
+    QCOMPARE(ini.GetRawValue("combos", "3"), std::string());
+    QCOMPARE(ini.GetRawValue("combos", "21"), std::string("d,u;"));
 }
 
 void ControllerDialogs::favouritesFromTheComboEditor() {

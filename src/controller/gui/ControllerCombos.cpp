@@ -1,5 +1,7 @@
 #include "controller/gui/ControllerCombos.h"
 
+#include "app/FileIO.h"
+#include "controller/ControllerSettings.h"
 #include "controller/gui/ComboList.h"
 #include "controller/gui/FavCombos.h"
 #include "ui/CtrlId.h"
@@ -117,6 +119,9 @@ void CControllerCombos::OnAddFavourite() {
 void CControllerCombos::OnOk() {
     for (int k = 0; k < kComboCount; ++k)
         combos_[static_cast<size_t>(k)] = list_->GetCombo(k);
-    WriteGameCombos(programDir_, setName_, combos_);
+    // A game still on its board's defaults gets its file from the controller dialog's OK: a
+    // file holding nothing but combos would hide those defaults and give the game no inputs.
+    if (FileExists(ControllerFilePath(programDir_, setName_)))
+        WriteGameCombos(programDir_, setName_, combos_);
     accept();
 }

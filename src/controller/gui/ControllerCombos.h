@@ -1,6 +1,7 @@
 #pragma once
 // The combo editor (resource 206): a game's 32 combos. Its OK writes them to the game's
-// controller file at once, so they are kept even if the controller dialog is cancelled later.
+// controller file at once, so they are kept even if the controller dialog is cancelled later
+// (a game without a file of its own gets them with the controller dialog's OK).
 
 #include "controller/Combos.h"
 
