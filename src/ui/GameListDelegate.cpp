@@ -3,6 +3,10 @@
 #include "ui/GameListModel.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QStyle>
+
+#include <algorithm>
 
 QColor SortColumnTint(const QColor& background) {
     int c[3] = {background.red(), background.green(), background.blue()};
@@ -17,6 +21,22 @@ QColor SortColumnTint(const QColor& background) {
 }
 
 GameListDelegate::GameListDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QSize GameListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // Measured on a probe cell, never on the row's own texts: a multi-line or 20 MB text
+    // would otherwise set the height of every row (the view takes the first row's).
+    QStyleOptionViewItem probe(option);
+    probe.index = index;
+    probe.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    probe.text = QStringLiteral("Ag");
+    probe.icon = QIcon();
+    probe.decorationSize = QSize(16, 16);
+    probe.textElideMode = Qt::ElideRight;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QSize one = style->sizeFromContents(QStyle::CT_ItemViewItem, &probe, QSize(), widget);
+    return QSize(one.width(), std::max(one.height(), 16));
+}
 
 void GameListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the game list's cells: the row's status image in column 0 (from the list's shared image
-// list) and a tint behind every cell of the sort column.
+// list) and a tint behind every cell of the sort column. Every row is one text line high,
+// whatever its texts hold; texts too long for their cell are elided.
 
 #include <QColor>
 #include <QIcon>
@@ -21,6 +22,9 @@ public:
     // -1: no column is tinted.
     void SetSortColumn(int column) { sortColumn_ = column; }
     int SortColumn() const { return sortColumn_; }
+
+    // One line of text beside a 16 x 16 image, for every cell.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -2,12 +2,14 @@
 
 #include "ui/GameListDelegate.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QScrollBar>
 
 #include <cstdlib>
 
@@ -213,6 +215,73 @@ void CListCtrlEx::EnsureVisible(int row) {
         scrollTo(model_->index(row, 0));
 }
 
+int CListCtrlEx::SelectedRowOffset() const {
+    const int row = GetSelectedRow();
+    if (row < 0)
+        return -1;
+    const QRect r = visualRect(model_->index(row, 0));
+    if (!r.isValid() || r.bottom() < 0 || r.top() >= viewport()->height())
+        return -1;
+    return r.top();
+}
+
+void CListCtrlEx::ShowSelectedRow(int offset) {
+    const int row = GetSelectedRow();
+    if (row < 0)
+        return;
+    const QModelIndex idx = model_->index(row, 0);
+    if (offset < 0) {
+        scrollTo(idx, QAbstractItemView::PositionAtCenter);
+        return;
+    }
+    scrollTo(idx, QAbstractItemView::PositionAtTop);
+    QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+        const int h = std::max(1, rowHeight(idx));
+        bar->setValue(bar->value() - offset / h);
+    } else {
+        bar->setValue(bar->value() - offset);
+    }
+    scrollTo(idx, QAbstractItemView::EnsureVisible);
+}
+
+void CListCtrlEx::SetFilter(const QString& text) {
+    const int offset = SelectedRowOffset();
+    if (model_->SetFilter(text))
+        ShowSelectedRow(offset);
+}
+
+void CListCtrlEx::keyboardSearch(const QString& search) {
+    if (search.isEmpty() || model_->rowCount() == 0) {
+        typed_.clear();
+        return;
+    }
+    const bool fresh =
+        !typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval() || typed_.isEmpty();
+    typedAt_.restart();
+    typed_ = fresh ? search : typed_ + search;
+    // The same letter again and again steps through the titles starting with it; more letters
+    // narrow the search from the row already found.
+    QString needle = typed_;
+    bool repeated = needle.size() > 1;
+    for (QChar c : needle)
+        repeated = repeated && c == needle.front();
+    if (repeated)
+        needle = needle.left(1);
+    const QString folded = FoldForSearch(needle);
+    const int n = model_->rowCount();
+    const int current = std::max(0, GetSelectedRow());
+    const int start = (fresh || repeated) && GetSelectedRow() >= 0 ? current + 1 : current;
+    for (int i = 0; i < n; ++i) {
+        const int row = (start + i) % n;
+        if (model_->TitleStartsWith(row, folded)) {
+            SelectRow(row);
+            scrollTo(model_->index(row, 0));
+            return;
+        }
+    }
+}
+
 void CListCtrlEx::SetSortColumn(int column) {
     sortColumn_ = column;
     delegate_->SetSortColumn(column);
@@ -224,7 +293,9 @@ void CListCtrlEx::SortColumn(int column, bool ascending) {
         return;
     sortAscending_ = ascending;
     SetSortColumn(column);
+    const int offset = SelectedRowOffset();
     model_->Sort(column, ascending);
+    ShowSelectedRow(offset);
 }
 
 void CListCtrlEx::SetHeaderMark(int mark) {

@@ -5,6 +5,7 @@
 
 #include "ui/GameListModel.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QTreeView>
@@ -49,6 +50,20 @@ public:
     void SelectRow(int row);
     void EnsureVisible(int row);
 
+    // Keeping the selected row in view across a change of the rows (a load, a sort, a filter):
+    // SelectedRowOffset() before it gives the selected row's distance from the top of the view
+    // (-1 when it is not in view); ShowSelectedRow(offset) after it puts the selected row back
+    // at that distance, or in the middle of the view when it was not in view.
+    int SelectedRowOffset() const;
+    void ShowSelectedRow(int offset);
+
+    // The filter over titles and set names (see GameListModel::SetFilter), keeping the selected
+    // row in view when it stays; a selected row that is filtered out is no longer selected.
+    void SetFilter(const QString& text);
+
+    // Type-ahead: selects the next row whose title starts with the letters typed so far.
+    void keyboardSearch(const QString& search) override;
+
     // Sorting: the list's own copy of the sort column and direction, and the header mark
     // (+(column + 1) ascending, -(column + 1) descending, 0 none).
     void SetSortColumn(int column); // also the tinted column
@@ -77,4 +92,6 @@ private:
     int sortColumn_ = 0;
     bool sortAscending_ = true;
     int headerMark_ = 0;
+    QString typed_;         // the type-ahead letters so far
+    QElapsedTimer typedAt_; // when the last one came
 };

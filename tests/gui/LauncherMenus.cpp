@@ -33,6 +33,8 @@ class LauncherMenus : public QObject {
     Q_OBJECT
 private slots:
     void menuBarTextsAndIds();
+    void everyMenuItemHasItsOwnMnemonic();
+    void helpMnemonicsReachBothAboutItems();
     void controlTextsAndStartStates();
     void checkMarksFollowSettings();
     void togglesStoreAndTick();
@@ -69,7 +71,7 @@ void LauncherMenus::menuBarTextsAndIds() {
         {32788, "사용 가능만 보기"},
         {32787, "이미지 덧 보기"},
         {32771, "대하여(&A)"},
-        {16, "KivoGui에 대하여(&A)"},
+        {16, "KivoGui에 대하여(&K)"},
     };
     for (auto [id, text] : items) {
         QAction* a = GetCommand(&dlg, id);
@@ -79,6 +81,62 @@ void LauncherMenus::menuBarTextsAndIds() {
     // The exit command sits in the file menu.
     QMenu* file = bar->actions().at(0)->menu();
     QVERIFY(file->actions().contains(GetCommand(&dlg, ID_FILE_EXIT)));
+}
+
+namespace {
+
+// The mnemonic letter of a menu text ("대하여(&A)" -> 'a'), or a null QChar.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+} // namespace
+
+void LauncherMenus::everyMenuItemHasItsOwnMnemonic() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    auto* bar = dlg.findChild<QMenuBar*>();
+    QList<QMenu*> menus;
+    for (QAction* a : bar->actions())
+        menus << a->menu();
+    menus << dlg.ContextMenu();
+    for (QMenu* menu : menus) {
+        QMap<QChar, QString> seen;
+        for (QAction* a : menu->actions()) {
+            const QChar m = Mnemonic(a->text());
+            if (m.isNull())
+                continue;
+            QVERIFY2(!seen.contains(m), qPrintable(seen.value(m) + " / " + a->text()));
+            seen.insert(m, a->text());
+        }
+    }
+}
+
+void LauncherMenus::helpMnemonicsReachBothAboutItems() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = f.Build();
+    QMenu* help = dlg.findChild<QMenuBar*>()->actions().at(3)->menu();
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_A, ID_HELP_ABOUT}, {Qt::Key_K, IDM_ABOUTBOX}};
+    for (auto [key, id] : keys) {
+        QSignalSpy about(GetCommand(&dlg, ID_HELP_ABOUT), &QAction::triggered);
+        QSignalSpy standIn(GetCommand(&dlg, IDM_ABOUTBOX), &QAction::triggered);
+        f.AnswerNextDialog([](QDialog&) { return int(QDialog::Rejected); });
+        help->popup(dlg.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTest::keyClick(help, key);
+        QTRY_COMPARE(about.count() + standIn.count(), 1);
+        QCOMPARE(about.count(), id == ID_HELP_ABOUT ? 1 : 0);
+        QCOMPARE(standIn.count(), id == IDM_ABOUTBOX ? 1 : 0);
+        help->hide();
+    }
+    QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 
 void LauncherMenus::controlTextsAndStartStates() {

@@ -44,6 +44,7 @@ void CGameList::Reload(const std::function<void(ICatalogueSink&)>& load) {
     const std::string rememberedName = RememberedName();
     const int prevRow = list_->GetSelectedRow();
     const std::string prevName = dlg_.SelectedSetName();
+    const int offset = list_->SelectedRowOffset();
     list_->DeleteAllItems();
 
     GameRowCollector collector(dlg_.ShowAvailable());
@@ -53,15 +54,17 @@ void CGameList::Reload(const std::function<void(ICatalogueSink&)>& load) {
     // The game selected before, by its set name; else whatever stands at its old place.
     int select = -1;
     if (prevRow >= 0) {
-        const std::vector<GameRow>& rows = list_->Model()->Rows();
-        for (size_t i = 0; i < rows.size() && select < 0; ++i)
-            if (rows[i].name == prevName)
-                select = static_cast<int>(i);
+        const GameListModel* model = list_->Model();
+        for (int i = 0; i < model->rowCount() && select < 0; ++i)
+            if (model->RowAt(i).name == prevName)
+                select = i;
         if (select < 0 && prevRow < list_->GetItemCount())
             select = prevRow;
     }
     list_->SelectRow(select);
     list_->SortColumn(dlg_.SortCol(), dlg_.SortAscending());
+    // The selected game stays where it stood in the view.
+    list_->ShowSelectedRow(offset);
     FollowRememberedGame(rememberedName);
     dlg_.SetBusy(wasBusy);
 }
@@ -113,7 +116,6 @@ void CGameList::OnColumnClick(int k) {
         return;
     const bool ascending = k != list_->GetSortColumn() || !list_->IsSortAscending();
     ApplySort(k, ascending);
-    list_->EnsureVisible(list_->GetSelectedRow());
 }
 
 void CGameList::ApplySort(int column, bool ascending) {

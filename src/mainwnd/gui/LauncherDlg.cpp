@@ -67,6 +67,14 @@ int GrownExtent(int extent, int offset) {
     return static_cast<int>(std::clamp<long long>(grown, 0, kMaxWindowExtent));
 }
 
+std::string AboutStandInText() {
+    std::string text = LoadResString(IDS_ABOUT);
+    const size_t at = text.find("(&A)");
+    if (at != std::string::npos)
+        text.replace(at, 4, "(&K)");
+    return text;
+}
+
 } // namespace
 
 CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
@@ -154,9 +162,10 @@ void CLauncherDlg::CreateMenus() {
     QMenu* help = menuBar_->addMenu(Q("도움말(&H)"));
     add(help, ID_HELP_ABOUT, "대하여(&A)");
     // The system menu's about item: the window manager's menu is out of reach here, so the
-    // item lives in the help menu too and its command stays reachable by its id.
+    // item lives in the help menu too and its command stays reachable by its id. Beside
+    // "대하여(&A)" it takes K, so that Alt+A still reaches one item only.
     help->addSeparator();
-    add(help, IDM_ABOUTBOX, LoadResString(IDS_ABOUT).c_str());
+    add(help, IDM_ABOUTBOX, AboutStandInText().c_str());
     for (QMenu* m : {file, options, view, help})
         connect(m, &QMenu::aboutToShow, this, &CLauncherDlg::UpdateMenuChecks);
     menuBarHeight_ = menuBar_->sizeHint().height();
