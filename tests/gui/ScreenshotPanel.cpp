@@ -156,6 +156,7 @@ private slots:
     void rolloverTimerDrivesThePanel();
     void contextMenuStates();
     void gifExtraSetAsDefaultBecomesTheMainJpeg();
+    void undecodableGifNeverBecomesTheMainPicture();
     void pictureWholeAndVisibleAtEverySize();
 };
 
@@ -330,6 +331,24 @@ void ScreenshotPanelTest::gifExtraSetAsDefaultBecomesTheMainJpeg() {
     QVERIFY(!f.dir.Exists("shots/sf/temp.bmp"));
     // The panel is not redrawn: the GIF stays on display.
     QCOMPARE(w.Panel().ShownFile(), std::string("sf/a.gif"));
+}
+
+void ScreenshotPanelTest::undecodableGifNeverBecomesTheMainPicture() {
+    LauncherFixture f;
+    const QByteArray main = Encoded(Solid(8, 8, kMain), "JPG");
+    Put(f, "shots/sf.jpg", main);
+    // Two broken extras: the failed first one makes the panel try the second, which fails too.
+    f.dir.Write("shots/sf/a.gif", "GIF89a, then nothing that decodes");
+    f.dir.Write("shots/sf/b.gif", "GIF89a, nor this");
+    Window w(f);
+    w.Select("sf");
+    QVERIFY(SendCommand(&w.Dlg(), ID_CTX_NEXT_IMAGE));
+    QCOMPARE(w.Control()->Picture(), DefaultPicture()); // shown in their place
+    f.messages.answers.push_back(MsgAnswer::Yes);
+    QVERIFY(w.ContextEnabled(ID_CTX_IMAGE_AS_DEFAULT));
+    QVERIFY(SendCommand(&w.Dlg(), ID_CTX_IMAGE_AS_DEFAULT));
+    QCOMPARE(f.messages.messages.size(), size_t(2)); // the question, then the failure
+    QCOMPARE(QByteArray::fromStdString(*f.dir.Read("shots/sf.jpg")), main);
 }
 
 void ScreenshotPanelTest::pictureWholeAndVisibleAtEverySize() {

@@ -149,8 +149,12 @@ void CScreenshotPanel::OnSetImageAsDefault() {
     if (!GameSelected() || index_ == 0 || index_ > extras_.size())
         return;
     const std::string file = extras_[index_ - 1];
-    SetImageAsDefault(programDir_, setName_, file,
-                      [this](const std::string& bmpPath) { return picture_.SaveAsFile(bmpPath); });
+    // Only the decoded picture of that very file may become the main one, never the default
+    // picture shown in place of a file that could not be read.
+    const bool decoded = shownFile_ == ExtraImageName(setName_, file);
+    SetImageAsDefault(programDir_, setName_, file, [this, decoded](const std::string& bmpPath) {
+        return decoded && picture_.SaveAsFile(bmpPath);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
