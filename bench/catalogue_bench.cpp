@@ -1,24 +1,36 @@
-// The catalogue load against the floor: reading exactly the files one load must read.
+// The catalogue load against three references measured in the same run:
+//   - the floor: reading exactly the files one load must read (open/read/close, one thread);
+//   - libzip: listing every set's archive with libzip (zip_open + zip_stat_index of every entry);
+//   - the create floor: making as many small files as a first load makes kgcfg files (write to a
+//     temporary name + rename, no fsync); a first load's extra cost over a warm load is set
+//     against it.
 //
-//   catalogue_bench [benchmark options]        5,000 sets in a temporary program directory; prints
-//                                              the time per set of both and the ratio load/floor
+//   catalogue_bench [benchmark options]        KIVO_BENCH_SETS sets (default 5,000) in a temporary
+//                                              program directory; prints the times per set and
+//                                              the ratios
 //   catalogue_bench --generate DIR [--sets N]  lays out a program directory of N sets (default
 //                                              40,000) for timing "kivogui-cli --program-dir DIR audit"
 
 #include "app/FileIO.h"
+#include "catalogue/AuditReport.h"
 #include "catalogue/Catalogue.h"
 #include "support/ZipWriter.h"
 
 #include <benchmark/benchmark.h>
+#ifdef KIVO_BENCH_LIBZIP
+#include <zip.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -122,7 +134,9 @@ Layout& BenchLayout() {
         char tmpl[] = "/tmp/kivo-catbench-XXXXXX";
         if (!::mkdtemp(tmpl))
             std::abort();
-        Layout l = Generate(tmpl, 5000);
+        const char* env = std::getenv("KIVO_BENCH_SETS");
+        const int sets = env && std::atoi(env) > 0 ? std::atoi(env) : 5000;
+        Layout l = Generate(tmpl, sets);
         // Warm: the first load creates the per-game files; later loads only read.
         CountingSink sink;
         std::string audit;
@@ -146,6 +160,100 @@ void BM_LoadCatalogue(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
 }
+
+// The same on one thread: what the fewer system calls and copies per set give alone.
+void BM_LoadCatalogueOneThread(benchmark::State& state) {
+    Layout& l = BenchLayout();
+    SetCatalogueCheckThreads(1);
+    for (auto _ : state) {
+        CountingSink sink;
+        std::string audit;
+        LoadCatalogue(l.programDir, sink, audit, {});
+        benchmark::DoNotOptimize(sink.complete);
+    }
+    SetCatalogueCheckThreads(0);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
+}
+
+void BM_Audit(benchmark::State& state) {
+    Layout& l = BenchLayout();
+    for (auto _ : state) {
+        CountingSink sink;
+        std::string audit;
+        CreateAuditReport(l.programDir, sink, audit);
+        benchmark::DoNotOptimize(sink.complete);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
+}
+
+// A first start: no kgcfg/ at all, so every game gets its per-game file.
+void BM_FirstLoad(benchmark::State& state) {
+    Layout& l = BenchLayout();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(l.programDir + "kgcfg");
+        state.ResumeTiming();
+        CountingSink sink;
+        std::string audit;
+        LoadCatalogue(l.programDir, sink, audit, {});
+        benchmark::DoNotOptimize(sink.complete);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
+}
+
+// The floor of a first load's files: as many small files of the same size, each written under a
+// temporary name and renamed (no fsync), into a directory that is made once.
+void BM_CreateFloor(benchmark::State& state) {
+    Layout& l = BenchLayout();
+    const std::string dir = l.programDir + "createfloor/";
+    const std::string text =
+        "[Plugins]\r\nController=0\r\nRenderer=D3D\r\nTrainer=0\r\n[Config]\r\nSpecific=0\r\n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+        ::mkdir(dir.c_str(), 0755);
+        size_t made = 0;
+        for (const std::string& name : l.names) {
+            const std::string path = dir + name + ".cfg";
+            const std::string tmp = path + ".tmp";
+            int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0)
+                continue;
+            bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ok = ::close(fd) == 0 && ok;
+            made += ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+        }
+        benchmark::DoNotOptimize(made);
+    }
+    std::filesystem::remove_all(dir);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
+}
+
+#ifdef KIVO_BENCH_LIBZIP
+// Every set's own archive listed with libzip: open, stat every entry, close.
+void BM_LibzipList(benchmark::State& state) {
+    Layout& l = BenchLayout();
+    for (auto _ : state) {
+        uint64_t total = 0;
+        for (const ArchiveInfo& a : l.ownArchives) {
+            int err = 0;
+            zip_t* z = zip_open(a.path.c_str(), ZIP_RDONLY, &err);
+            if (!z)
+                continue;
+            const zip_int64_t n = zip_get_num_entries(z, 0);
+            for (zip_int64_t i = 0; i < n; ++i) {
+                zip_stat_t st;
+                if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0)
+                    total += st.crc + st.name[0];
+            }
+            zip_discard(z);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
+}
+#endif
 
 size_t ReadSmall(const std::string& path, char* buf, size_t size) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -190,8 +298,28 @@ void BM_Floor(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * l.names.size()));
 }
 
-BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Real time: the load checks sets on every core, the references use one.
+BENCHMARK(BM_LoadCatalogue)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_LoadCatalogueOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_Audit)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+#ifdef KIVO_BENCH_LIBZIP
+BENCHMARK(BM_LibzipList)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+#endif
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CreateFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Keeps the real time of each benchmark to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -223,17 +351,36 @@ int main(int argc, char** argv) {
         std::printf("%zu sets in %s\n", l.names.size(), l.programDir.c_str());
         return 0;
     }
+    // libzip turns every entry's DOS time into a time_t: with TZ set that needs no zone file.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double load = reporter.times["BM_LoadCatalogue"];
-    double floor = reporter.times["BM_Floor"];
-    if (load > 0 && floor > 0) {
-        const double sets = static_cast<double>(BenchLayout().names.size());
-        std::printf("\nper set: load %.2f us, floor %.2f us; load/floor = %.2f (goal <= 1.5); "
-                    "cpu time load/floor = %.2f\n",
-                    load * 1000.0 / sets, floor * 1000.0 / sets, load / floor,
-                    reporter.cpuTimes["BM_LoadCatalogue"] / reporter.cpuTimes["BM_Floor"]);
+    auto& t = reporter.times;
+    auto& c = reporter.cpuTimes;
+    auto perSet = [&](const char* name) {
+        return t[name] * 1000.0 / static_cast<double>(BenchLayout().names.size());
+    };
+    auto ratio = [&](const char* what, double a, double b, const char* goal) {
+        if (a > 0 && b > 0)
+            std::printf("%-40s %6.2f   (goal %s)\n", what, a / b, goal);
+    };
+    if (g_layoutMade) {
+        std::printf("\n%zu sets; per set (real time):", BenchLayout().names.size());
+        for (const char* n : {"BM_LoadCatalogue", "BM_LoadCatalogueOneThread", "BM_Audit", "BM_LibzipList",
+                              "BM_Floor", "BM_FirstLoad", "BM_CreateFloor"})
+            if (t.count(n))
+                std::printf(" %s %.2f us;", n + 3, perSet(n));
+        std::printf("\n");
+        ratio("warm load / libzip listing", t["BM_LoadCatalogue"], t["BM_LibzipList"], "< 1");
+        ratio("audit / libzip listing", t["BM_Audit"], t["BM_LibzipList"], "< 1");
+        ratio("warm load, one thread / libzip listing", t["BM_LoadCatalogueOneThread"], t["BM_LibzipList"],
+              "-");
+        ratio("warm load cpu / libzip listing cpu", c["BM_LoadCatalogue"], c["BM_LibzipList"], "-");
+        ratio("warm load / read floor", t["BM_LoadCatalogue"], t["BM_Floor"], "<= 1.5");
+        ratio("first-load kgcfg files / create floor", t["BM_FirstLoad"] - t["BM_LoadCatalogue"],
+              t["BM_CreateFloor"], "<= 1.5");
     }
     if (g_layoutMade) {
         std::error_code ec;

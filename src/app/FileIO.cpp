@@ -1,11 +1,15 @@
 #include "app/FileIO.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +91,34 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
         return true;
     ::unlink(tmp.c_str());
+    return false;
+}
+
+bool CreateFileAt(int dirFd, const std::string& name, std::string_view bytes) {
+    // A name of our own beside the target, as WriteFileAtomically's "<name>.tmpXXXXXX".
+    thread_local std::minstd_rand random(
+        static_cast<unsigned>(::getpid()) ^
+        static_cast<unsigned>(std::hash<std::thread::id>{}(std::this_thread::get_id())) ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tmp = name + ".tmpXXXXXX";
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        for (size_t i = tmp.size() - 6; i < tmp.size(); ++i)
+            tmp[i] = kChars[random() % (sizeof kChars - 1)];
+        fd = ::openat(dirFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    Fd f(fd);
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, 0644) == 0;
+    ok = (::close(f.fd) == 0) && ok;
+    f.fd = -1;
+    if (ok && ::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) == 0)
+        return true;
+    ::unlinkat(dirFd, tmp.c_str(), 0);
     return false;
 }
 

@@ -15,10 +15,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // was) when anything fails.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Makes the file `name` that did not exist in the open directory `dirFd`: the bytes go to a
+// temporary file beside it, which is renamed into place. No disk wait, since no earlier content
+// can be lost; permissions 0644. False (and nothing left behind) when anything fails.
+bool CreateFileAt(int dirFd, const std::string& name, std::string_view bytes);
+
 // Appends to `path`, creating it when missing.
 bool AppendToFile(const std::string& path, std::string_view bytes);
 
-bool FileExists(const std::string& path);      // a regular file that can be opened for reading
+bool FileExists(const std::string& path); // a regular file that can be opened for reading
 bool DirectoryExists(const std::string& path);
 
 // The number rule of every settings file: optional white space, an optional sign, then the

@@ -6,6 +6,65 @@
 #include "catalogue/RomCheck.h"
 #include "platform/ProgramDirectory.h"
 
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<unsigned> g_checkThreads{0};
+
+// A load smaller than this is checked on the calling thread alone.
+constexpr size_t kParallelFrom = 32;
+// Games checked ahead of the sink; bounds the memory of a load.
+constexpr uint32_t kWindow = 256;
+// Consecutive games a thread takes at once, so that a clone that follows its parent in dat order
+// is usually checked by the thread that has just read the parent.
+constexpr uint32_t kChunk = 8;
+
+struct DirFd {
+    int fd;
+    ~DirFd() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// One game on its way from a checking thread to the sink.
+struct GameSlot {
+    GameRecord record;
+    std::string audit; // the game's lines of the audit text
+    bool listed = false;
+    std::atomic<uint32_t> ready{0};
+};
+
+unsigned CheckThreads(size_t games) {
+    unsigned n = g_checkThreads.load();
+    if (n == 0)
+        n = games < kParallelFrom ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return n;
+}
+
+// Reads and checks dat file `base` into `slot`.
+void CheckGame(RomChecker& checker, int datDirFd, const std::string& base, GameSlot& slot) {
+    slot.record.Clear();
+    slot.audit.clear();
+    const bool read = checker.ParseDat(datDirFd, base, slot.record);
+    // A set name that would leave the ROM folder is refused: the game is not listed and
+    // nothing is read or created for it.
+    slot.listed = !(read && !slot.record.name.empty() && !IsSafeFileName(slot.record.name));
+    if (slot.listed)
+        checker.CheckRomSet(base, read, slot.record, slot.audit);
+}
+
+} // namespace
+
+void SetCatalogueCheckThreads(unsigned threads) {
+    g_checkThreads = threads;
+}
+
 CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink& sink,
                                   std::string& auditText) {
     return LoadCatalogue(programDir, sink, auditText,
@@ -30,28 +89,86 @@ CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink&
         }
     }
 
-    sink.BeginLoad(names.size());
-    const std::string datDir = JoinPath(programDir, kDatDirectory);
-    RomChecker checker(programDir);
-    GameRecord record;
-    for (const std::string& base : names) {
+    const size_t n = names.size();
+    sink.BeginLoad(n);
+    const DirFd datDir{
+        ::open(JoinPath(programDir, kDatDirectory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    RomCheckShared shared(programDir);
+    auto deliver = [&](GameSlot& slot) {
+        auditText += slot.audit;
+        if (slot.listed)
+            sink.AddGame(slot.record);
+        ++result.datFiles;
+        sink.Progress(result.datFiles, n);
+    };
+
+    const unsigned threads = CheckThreads(n);
+    if (threads <= 1) {
+        RomChecker checker(shared);
+        GameSlot slot;
+        for (const std::string& base : names) {
+            if (sink.StopRequested()) {
+                result.stopped = true;
+                return result;
+            }
+            CheckGame(checker, datDir.fd, base, slot);
+            deliver(slot);
+        }
+        return result;
+    }
+
+    // The threads check games ahead in a ring of slots; this thread hands them to the sink in
+    // dat order, so the rows and the audit text come out as from one thread.
+    std::vector<GameSlot> ring(kWindow);
+    std::atomic<uint32_t> next{0};
+    std::atomic<uint32_t> delivered{0};
+    std::atomic<bool> stop{false};
+    auto work = [&] {
+        RomChecker checker(shared);
+        for (;;) {
+            const uint32_t first = next.fetch_add(kChunk);
+            if (first >= n)
+                return;
+            const uint32_t end = static_cast<uint32_t>(std::min<size_t>(first + kChunk, n));
+            for (uint32_t i = first; i < end; ++i) {
+                for (uint32_t d = delivered.load(std::memory_order_acquire); i >= d + kWindow;
+                     d = delivered.load(std::memory_order_acquire)) {
+                    if (stop.load())
+                        return;
+                    delivered.wait(d);
+                }
+                if (stop.load(std::memory_order_relaxed))
+                    return;
+                GameSlot& slot = ring[i % kWindow];
+                CheckGame(checker, datDir.fd, names[i], slot);
+                slot.ready.store(1, std::memory_order_release);
+                slot.ready.notify_one();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (uint32_t d = 0; d < n; ++d) {
         if (sink.StopRequested()) {
             result.stopped = true;
-            return result;
+            break;
         }
-        record.Clear();
-        checker.ClearMembers();
-        const bool read = ParseDatFile(datDir + base + ".dat", record);
-        ++result.datFiles;
-        // A set name that would leave the ROM folder is refused: the game is not listed and
-        // nothing is read or created for it.
-        if (read && !record.name.empty() && !IsSafeFileName(record.name)) {
-            sink.Progress(result.datFiles, names.size());
-            continue;
-        }
-        checker.CheckRomSet(base, read, record, auditText);
-        sink.AddGame(record);
-        sink.Progress(result.datFiles, names.size());
+        GameSlot& slot = ring[d % kWindow];
+        slot.ready.wait(0, std::memory_order_acquire);
+        deliver(slot);
+        slot.ready.store(0, std::memory_order_relaxed);
+        delivered.store(d + 1, std::memory_order_release);
+        delivered.notify_all();
     }
+    if (result.stopped) {
+        stop = true;
+        // Wakes the threads that wait for room in the ring; they see the stop and end.
+        delivered.store(static_cast<uint32_t>(n) + kWindow, std::memory_order_release);
+        delivered.notify_all();
+    }
+    for (std::thread& t : pool)
+        t.join();
     return result;
 }

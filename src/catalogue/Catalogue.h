@@ -19,8 +19,9 @@ public:
     // One game, in the order of the dat files: status and infoText are set. The record is
     // reused for the next game; copy what you keep.
     virtual void AddGame(const GameRecord& record) = 0;
-    // Asked before each game: true ends the load early. The games handed over so far stay; no
-    // further game is read, checked or given its per-game file.
+    // Asked before each game is handed over: true ends the load at once. The games handed over
+    // so far stay; the load reads, checks and creates nothing more (games being checked ahead on
+    // other threads are finished first, their per-game files whole).
     virtual bool StopRequested() { return false; }
     // After each game, listed or not: `done` of `total` dat files are through.
     virtual void Progress(size_t done, size_t total) {}
@@ -35,6 +36,11 @@ struct CatalogueLoadResult {
     bool creationFailed = false; // still no dat file after it ("data creation failed")
     bool stopped = false;        // the sink asked to stop before every game was through
 };
+
+// How many threads check the games of a load: 0 (the default) picks one per core for a load of
+// more than a few games; tests and benchmarks set a number. The sink sees the games in dat order
+// whatever the number.
+void SetCatalogueCheckThreads(unsigned threads);
 
 // The load with the emulator's own generator (GenerateDats).
 CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink& sink,

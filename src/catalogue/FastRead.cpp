@@ -3,6 +3,7 @@
 #include "app/TextLines.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,55 @@ bool ReadSmallFile(const std::string& path, std::string& out) {
             }
             checked = true;
         }
+    }
+}
+
+std::optional<std::string_view> SmallFileReader::Read(int dirFd, const char* name, int* error) {
+    // O_NONBLOCK: a FIFO named like a data file must not hang the load.
+    Fd f{::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (f.fd < 0) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
+    if (!buffer_) {
+        capacity_ = kFirstRead;
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    }
+    size_t size = 0;
+    bool checked = false;
+    for (;;) {
+        ssize_t n = ::read(f.fd, buffer_.get() + size, capacity_ - size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (error)
+                *error = errno; // a directory (EISDIR) or a read error
+            return std::nullopt;
+        }
+        size += static_cast<size_t>(n);
+        if (size < capacity_) {
+            // A short read of a regular file is its end; only an empty result needs the check
+            // that it was a regular file at all.
+            if (size == 0 && !checked && !IsRegular(f.fd)) {
+                if (error)
+                    *error = EINVAL;
+                return std::nullopt;
+            }
+            return std::string_view(buffer_.get(), size);
+        }
+        if (!checked) {
+            if (!IsRegular(f.fd)) {
+                if (error)
+                    *error = EINVAL;
+                return std::nullopt;
+            }
+            checked = true;
+        }
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+        std::memcpy(bigger.get(), buffer_.get(), size);
+        buffer_ = std::move(bigger);
+        capacity_ *= 2;
     }
 }
 

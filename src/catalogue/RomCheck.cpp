@@ -2,20 +2,51 @@
 
 #include "app/FileIO.h"
 #include "app/TextLines.h"
-#include "catalogue/FastRead.h"
 #include "emucfg/EmulatorOptions.h"
 #include "launch/GameConfig.h"
 #include "platform/ProgramDirectory.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
 namespace {
 
-bool MemberMatches(const ArchiveMember& m, const RomEntry& e) {
-    return EqualNoCaseAscii(m.crcText, e.crcText) && EqualNoCaseAscii(m.name, e.fileName);
-}
-
-// Listings of archives read as parent or BIOS archive are kept for the rest of the load; a bound
+// Listings of archives read as parent or BIOS are kept for the rest of the load; a bound
 // keeps the memory small when every game has its own parent.
 constexpr size_t kMaxCachedListings = 512;
+// Own archives a checker keeps at hand for the clones that follow their parent.
+constexpr size_t kRecentListings = 16;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The directory a ROM folder value names: "\" read as this platform's separator, relative
+// folders taken relative to the program directory, an empty one meaning the program directory.
+std::string RomFolderPath(const std::string& programDir, const std::string& romsDirectory) {
+    std::string dir = romsDirectory;
+    for (char& c : dir)
+        if (c == '\\')
+            c = kPathSep;
+    if (dir.empty())
+        return programDir;
+    if (dir.front() != kPathSep)
+        return JoinPath(programDir, dir);
+    return dir;
+}
+
+const std::string& DefaultGameConfig() {
+    static const std::string text = DefaultGameConfigText();
+    return text;
+}
 
 } // namespace
 
@@ -29,13 +60,102 @@ std::string CrcText(uint32_t crc) {
     return s;
 }
 
+int64_t ParseCrcText(std::string_view text) {
+    if (text.size() != 8)
+        return -1;
+    int64_t v = 0;
+    for (char c : text) {
+        const int d = HexDigit(c);
+        if (d < 0)
+            return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
 RomStatus MakeRomStatus(bool allFound, bool biosConfirmed) {
     if (allFound)
         return biosConfirmed ? RomStatus::Complete : RomStatus::CompleteNoBios;
     return biosConfirmed ? RomStatus::MissingBiosOk : RomStatus::MissingNoBios;
 }
 
-RomChecker::RomChecker(std::string programDir) : programDir_(std::move(programDir)) {}
+// ---- RomCheckShared ----
+
+RomCheckShared::RomCheckShared(std::string programDir) : programDir_(std::move(programDir)) {}
+
+RomCheckShared::~RomCheckShared() {
+    if (kgcfgFd_ >= 0)
+        ::close(kgcfgFd_);
+    for (auto& [path, folder] : folders_)
+        if (folder->fd >= 0)
+            ::close(folder->fd);
+}
+
+void RomCheckShared::EnsureDirectories() {
+    std::call_once(directoriesOnce_, [this] {
+        EnsureDirectoryPath(JoinPath(programDir_, "rcfg"));
+        EnsureDirectoryPath(JoinPath(programDir_, "kcfg"));
+        const std::string kgcfg = JoinPath(programDir_, "kgcfg");
+        kgcfgFd_ = ::open(kgcfg.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (kgcfgFd_ < 0 && errno == ENOENT) {
+            EnsureDirectoryPath(kgcfg);
+            kgcfgFd_ = ::open(kgcfg.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
+    });
+}
+
+const RomCheckShared::RomFolder& RomCheckShared::FolderOf(const std::string& optionFile,
+                                                          const std::string& name, bool specific) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = foldersByOptionFile_.find(optionFile);
+    if (it != foldersByOptionFile_.end())
+        return *it->second;
+    std::string value = ReadRomsDirectoryOption(programDir_, name, specific);
+    // Option files naming one folder share it, and with it the listings read from it.
+    const std::string path = RomFolderPath(programDir_, value);
+    auto folder = folders_.find(path);
+    if (folder == folders_.end()) {
+        auto f = std::make_unique<RomFolder>();
+        f->value = std::move(value);
+        // Opened once: a folder that is missing or unusable is found so once per load.
+        f->fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+        f->index = folders_.size();
+        folder = folders_.emplace(path, std::move(f)).first;
+    }
+    foldersByOptionFile_.emplace(optionFile, folder->second.get());
+    return *folder->second;
+}
+
+std::shared_ptr<RomCheckShared::CacheSlot> RomCheckShared::Slot(const RomFolder& folder,
+                                                                const std::string& setName) {
+    std::string key = std::to_string(folder.index);
+    key += '/';
+    key += setName;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = listings_.find(key);
+    if (it != listings_.end())
+        return it->second;
+    if (listings_.size() >= kMaxCachedListings)
+        listings_.clear(); // listings in use stay alive with their users
+    return listings_.emplace(std::move(key), std::make_shared<CacheSlot>()).first->second;
+}
+
+void RomCheckShared::OfferListing(const RomFolder& folder, const std::string& setName,
+                                  const std::shared_ptr<const ArchiveListing>& listing) {
+    std::shared_ptr<CacheSlot> slot = Slot(folder, setName);
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    if (!slot->listing)
+        slot->listing = listing;
+}
+
+// ---- RomChecker ----
+
+RomChecker::RomChecker(std::string programDir)
+    : ownShared_(std::make_unique<RomCheckShared>(std::move(programDir))), shared_(*ownShared_) {}
+
+RomChecker::RomChecker(RomCheckShared& shared) : shared_(shared) {}
+
+RomChecker::~RomChecker() = default;
 
 bool RomChecker::ListArchiveMembers(const std::string& path) {
     if (reader_.Open(path)) {
@@ -44,87 +164,113 @@ bool RomChecker::ListArchiveMembers(const std::string& path) {
     }
     members_.reserve(members_.size() + reader_.Count());
     for (size_t i = 0; i < reader_.Count(); ++i) {
-        const ZipMemberInfo& m = reader_.Member(i);
+        const ZipEntryView e = reader_.Entry(i);
         ArchiveMember a;
-        a.name = m.IsEncrypted() ? "(*) " + reader_.MemberName(i) : reader_.MemberName(i);
-        a.crcText = CrcText(m.crc32);
+        if (e.IsEncrypted())
+            a.name = "(*) ";
+        AppendZipMemberName(a.name, e.rawName, e.HostSystem(), e.IsUtf8());
+        a.crcText = CrcText(e.crc32);
         members_.push_back(std::move(a));
     }
     reader_.Close(false);
     return true;
 }
 
-bool RomChecker::ListCachedArchive(const std::string& path, std::vector<ArchiveMember>& out) {
-    auto it = listingCache_.find(path);
-    if (it == listingCache_.end()) {
-        if (listingCache_.size() >= kMaxCachedListings)
-            listingCache_.clear();
-        std::vector<ArchiveMember> saved;
-        saved.swap(members_);
-        bool ok = ListArchiveMembers(path);
-        it = listingCache_.emplace(path, CachedListing{ok, std::move(members_)}).first;
-        members_.swap(saved);
+void RomChecker::ReadListing(const RomCheckShared::RomFolder& folder, const std::string& setName,
+                             ArchiveListing& out) {
+    out.Clear();
+    if (folder.fd < 0)
+        return;
+    if (reader_.OpenAt(folder.fd, setName + ".zip")) {
+        reader_.Close(true);
+        return;
     }
-    out.insert(out.end(), it->second.members.begin(), it->second.members.end());
-    return it->second.ok;
+    const size_t n = reader_.Count();
+    out.nameEnds.reserve(n);
+    out.crcs.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const ZipEntryView e = reader_.Entry(i);
+        if (e.IsEncrypted())
+            out.names += "(*) ";
+        AppendZipMemberName(out.names, e.rawName, e.HostSystem(), e.IsUtf8());
+        out.nameEnds.push_back(static_cast<uint32_t>(out.names.size()));
+        out.crcs.push_back(e.crc32);
+    }
+    reader_.Close(false);
+    // Names that do not fit the offsets (a directory of gigabytes) are no listing.
+    out.ok = out.names.size() <= std::numeric_limits<uint32_t>::max();
+    if (!out.ok)
+        out.Clear();
+}
+
+std::shared_ptr<const ArchiveListing> RomChecker::SharedListing(const RomCheckShared::RomFolder& folder,
+                                                                const std::string& setName) {
+    for (const Recent& r : recent_) {
+        if (r.listing && r.folder == folder.index && r.setName == setName) {
+            shared_.OfferListing(folder, setName, r.listing);
+            return r.listing;
+        }
+    }
+    return shared_.Listing(folder, setName, [&](ArchiveListing& l) { ReadListing(folder, setName, l); });
+}
+
+const RomCheckShared::RomFolder& RomChecker::FolderFor(const std::string& name) {
+    shared_.EnsureDirectories();
+    bool specific = false;
+    if (IsSafeFileName(name)) {
+        const std::string file = name + ".cfg";
+        int error = 0;
+        if (auto text = files_.Read(shared_.GameConfigDir(), file.c_str(), &error)) {
+            specific = IniLookup(*text, "Config", "Specific", "0") != "0";
+        } else if (error == ENOENT) {
+            // A new game gets the default configuration, whatever game a window shows. kgcfg/
+            // was made at the start of the load; the new file needs no disk wait.
+            CreateFileAt(shared_.GameConfigDir(), file, DefaultGameConfig());
+        }
+    }
+    return shared_.FolderOf(ApplicableOptionFile(name, specific), name, specific);
 }
 
 std::string RomChecker::RomsDirectoryFor(const std::string& name) {
-    bool specific = false;
-    if (IsSafeFileName(name)) {
-        const std::string path = JoinPath(programDir_, "kgcfg/" + name + ".cfg");
-        std::string text;
-        if (ReadSmallFile(path, text)) {
-            specific = IniLookup(text, "Config", "Specific", "0") != "0";
-        } else if (!FileExists(path)) {
-            // A new game gets the default configuration, whatever game a window shows.
-            GameConfig defaults;
-            ProcessGameConfig(programDir_, name, GameConfigMode::Create, defaults);
-        }
-    }
-    const std::string optionFile = ApplicableOptionFile(name, specific);
-    auto it = romsDirByOptionFile_.find(optionFile);
-    if (it != romsDirByOptionFile_.end())
-        return it->second;
-    std::string dir = ReadRomsDirectoryOption(programDir_, name, specific);
-    romsDirByOptionFile_.emplace(optionFile, dir);
-    return dir;
+    return FolderFor(name).value;
 }
 
 std::string RomChecker::ArchivePath(const std::string& romsDirectory, const std::string& setName) const {
-    // A folder written with "\" (as on Windows) is read with this platform's separator.
-    std::string dir = romsDirectory;
-    for (char& c : dir)
-        if (c == '\\')
-            c = kPathSep;
-    if (dir.empty())
-        dir = programDir_;
-    else if (dir.front() != kPathSep)
-        dir = JoinPath(programDir_, dir);
-    return JoinPath(dir, setName + ".zip");
+    return JoinPath(RomFolderPath(shared_.ProgramDir(), romsDirectory), setName + ".zip");
+}
+
+bool RomChecker::ParseDat(int datDirFd, const std::string& baseName, GameRecord& record) {
+    const std::string file = baseName + ".dat";
+    auto text = files_.Read(datDirFd, file.c_str());
+    if (!text)
+        return false;
+    ParseDatText(*text, record);
+    return true;
 }
 
 bool RomChecker::CheckBiosArchive(const std::string& biosName, const RomEntry& first) {
     if (!IsSafeFileName(biosName))
         return false;
-    auto cached = biosRomsDir_.find(biosName);
-    if (cached == biosRomsDir_.end())
-        cached = biosRomsDir_.emplace(biosName, RomsDirectoryFor(biosName)).first;
-    std::vector<ArchiveMember> members;
-    ListCachedArchive(ArchivePath(cached->second, biosName), members);
-    // Members read before an error still count.
-    for (const ArchiveMember& m : members)
-        if (MemberMatches(m, first))
+    const RomCheckShared::RomFolder& folder = shared_.BiosFolder(
+        biosName, [&]() -> const RomCheckShared::RomFolder& { return FolderFor(biosName); });
+    std::shared_ptr<const ArchiveListing> listing = SharedListing(folder, biosName);
+    const int64_t crc = ParseCrcText(first.crcText);
+    if (crc < 0)
+        return false;
+    for (size_t i = 0; i < listing->Count(); ++i)
+        if (listing->crcs[i] == crc && EqualNoCaseAscii(listing->Name(i), first.fileName))
             return true;
     return false;
 }
 
-void RomChecker::MatchMembers(GameRecord& record) const {
-    for (RomEntry& e : record.romEntries) {
-        if (e.found)
+void RomChecker::MatchMembers(GameRecord& record, const ArchiveListing& listing) {
+    for (size_t k = 0; k < record.romEntries.size(); ++k) {
+        RomEntry& e = record.romEntries[k];
+        const int64_t crc = entryCrcs_[k];
+        if (e.found || crc < 0)
             continue;
-        for (const ArchiveMember& m : members_) {
-            if (MemberMatches(m, e)) {
+        for (size_t i = 0; i < listing.Count(); ++i) {
+            if (listing.crcs[i] == crc && EqualNoCaseAscii(listing.Name(i), e.fileName)) {
                 e.found = true;
                 break;
             }
@@ -134,12 +280,7 @@ void RomChecker::MatchMembers(GameRecord& record) const {
 
 RomStatus RomChecker::CheckRomSet(const std::string& datBaseName, bool datRead, GameRecord& record,
                                   std::string& auditText) {
-    if (!directoriesEnsured_) {
-        EnsureDirectoryPath(JoinPath(programDir_, "rcfg"));
-        EnsureDirectoryPath(JoinPath(programDir_, "kcfg"));
-        directoriesEnsured_ = true;
-    }
-    const std::string romsDir = RomsDirectoryFor(datBaseName);
+    const RomCheckShared::RomFolder& folder = FolderFor(datBaseName);
     if (!datRead) {
         record.status = RomStatus::CompleteNoBios;
         return record.status;
@@ -169,11 +310,29 @@ RomStatus RomChecker::CheckRomSet(const std::string& datBaseName, bool datRead, 
     auditText += record.name;
     auditText += '\n';
 
-    if (IsSafeFileName(record.name) && ListArchiveMembers(ArchivePath(romsDir, record.name)))
-        MatchMembers(record);
-    if (!record.parent.empty() && IsSafeFileName(record.parent) &&
-        ListCachedArchive(ArchivePath(romsDir, record.parent), members_))
-        MatchMembers(record);
+    entryCrcs_.clear();
+    for (const RomEntry& e : record.romEntries)
+        entryCrcs_.push_back(ParseCrcText(e.crcText));
+
+    if (IsSafeFileName(record.name)) {
+        // The own archive goes to the listings at hand, where a clone that follows finds it.
+        if (recent_.size() < kRecentListings)
+            recent_.emplace_back();
+        Recent& slot = recent_[nextRecent_];
+        nextRecent_ = (nextRecent_ + 1) % kRecentListings;
+        if (!slot.listing || slot.listing.use_count() > 1)
+            slot.listing = std::make_shared<ArchiveListing>();
+        slot.folder = folder.index;
+        slot.setName = record.name;
+        ReadListing(folder, record.name, *slot.listing);
+        if (slot.listing->ok)
+            MatchMembers(record, *slot.listing);
+    }
+    if (!record.parent.empty() && IsSafeFileName(record.parent)) {
+        std::shared_ptr<const ArchiveListing> parent = SharedListing(folder, record.parent);
+        if (parent->ok)
+            MatchMembers(record, *parent);
+    }
 
     bool allFound = true;
     for (const RomEntry& e : record.romEntries) {

@@ -87,10 +87,8 @@ std::string ZipError::Description() const {
     return {};
 }
 
-std::string ConvertZipMemberName(std::string_view raw, int hostSystem, bool utf8Flag) {
-    bool fromOem = hostSystem == 0 && !utf8Flag;
-    std::string out;
-    out.reserve(raw.size());
+void AppendZipMemberName(std::string& out, std::string_view raw, int hostSystem, bool utf8Flag) {
+    const bool fromOem = hostSystem == 0 && !utf8Flag;
     for (char c : raw) {
         unsigned char b = static_cast<unsigned char>(c);
         if (c == '/')
@@ -100,6 +98,12 @@ std::string ConvertZipMemberName(std::string_view raw, int hostSystem, bool utf8
         else
             out += c;
     }
+}
+
+std::string ConvertZipMemberName(std::string_view raw, int hostSystem, bool utf8Flag) {
+    std::string out;
+    out.reserve(raw.size());
+    AppendZipMemberName(out, raw, hostSystem, utf8Flag);
     return out;
 }
 
@@ -110,9 +114,16 @@ ZipDirectoryReader::~ZipDirectoryReader() {
 }
 
 ZipError ZipDirectoryReader::Open(const std::string& path) {
+    return OpenAt(AT_FDCWD, path);
+}
+
+ZipError ZipDirectoryReader::OpenAt(int dirFd, const std::string& name) {
     Close(true);
     // O_NONBLOCK: a FIFO named like an archive must not hang the open; only a regular file is read.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return OpenFd(::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+}
+
+ZipError ZipDirectoryReader::OpenFd(int fd) {
     if (fd < 0) {
         error_ = {ZipErrorKind::File, errno};
         return error_;
@@ -155,6 +166,8 @@ void ZipDirectoryReader::Close(bool afterError) {
     tail_ = nullptr;
     tailSize_ = 0;
     tailStart_ = 0;
+    directory_ = nullptr;
+    headers_.clear();
     frontBytes_ = 0;
     members_.clear();
     open_ = false;
@@ -184,11 +197,12 @@ ZipError ZipDirectoryReader::Load() {
     // Backwards search for the end record over the last 65 557 bytes, chunk by chunk. The chunks
     // land contiguously in one buffer, so a signature across a chunk border is seen (the overlap).
     const size_t searchLen = static_cast<size_t>(std::min<uint64_t>(fileSize_, kMaxEndSearch));
-    tailStart_ = fileSize_ - searchLen;
+    const uint64_t searchStart = fileSize_ - searchLen;
+    tailStart_ = searchStart;
     if (!tailBuffer_)
         tailBuffer_ = std::make_unique_for_overwrite<char[]>(kMaxEndSearch);
     char* buffer = tailBuffer_.get();
-    size_t filledFrom = searchLen;                            // tail_[filledFrom, searchLen) has been read
+    size_t filledFrom = searchLen;                            // buffer[filledFrom, searchLen) has been read
     size_t nextScan = searchLen >= 4 ? searchLen - 4 + 1 : 0; // positions below this are unscanned
     size_t found = std::string::npos;
     while (filledFrom > 0 && found == std::string::npos) {
@@ -235,74 +249,112 @@ ZipError ZipDirectoryReader::Load() {
     if (directorySize == 0)
         return {};
 
-    // Walk the central headers from the directory start (always endPos - directorySize) with a
-    // window that is the tail itself when the directory lies inside it, else read in large pieces.
+    // The directory start is always endPos - directorySize. When it lies in the searched range
+    // but before what the search read, one more read makes the tail reach back to it.
     const uint64_t dirStart = static_cast<uint64_t>(directoryOffset) + frontBytes_;
-    std::string window;
-    uint64_t windowStart = 0;
-    std::string_view view;
-    auto need = [&](uint64_t offset, size_t size) -> const char* {
-        if (offset + size > fileSize_)
-            return nullptr;
-        if (offset >= tailStart_)
-            return tail_ + (offset - tailStart_);
-        if (offset >= windowStart && offset + size <= windowStart + view.size())
-            return view.data() + (offset - windowStart);
-        size_t len =
-            static_cast<size_t>(std::min<uint64_t>(std::max(size, kDirectoryReadSize), fileSize_ - offset));
-        window.resize(len);
-        if (ReadAt(offset, len, window.data()) != len)
-            return nullptr;
-        windowStart = offset;
-        view = window;
-        return window.data();
+    if (dirStart < tailStart_ && dirStart >= searchStart) {
+        const size_t from = static_cast<size_t>(dirStart - searchStart);
+        const size_t want = filledFrom - from;
+        if (ReadAt(dirStart, want, buffer + from) != want)
+            return Damaged();
+        tail_ = buffer + from;
+        tailSize_ += want;
+        tailStart_ = dirStart;
+    }
+    return LoadDirectory(dirStart, totalEntries);
+}
+
+ZipError ZipDirectoryReader::LoadDirectory(uint64_t dirStart, unsigned totalEntries) {
+    // The headers are walked over one contiguous run of bytes from the directory start: the tail
+    // when the directory lies in it, else directoryBuffer_, filled in large pieces as the walk
+    // needs them (so a damaged size field costs no more than the headers really found).
+    const bool inTail = dirStart >= tailStart_;
+    const uint64_t limit = fileSize_ - dirStart; // the walk never reads past the end of the file
+    size_t have = inTail ? tailSize_ - static_cast<size_t>(dirStart - tailStart_) : 0;
+    if (!inTail)
+        directoryBuffer_.clear();
+    const char* base = inTail ? tail_ + (dirStart - tailStart_) : nullptr;
+    auto need = [&](size_t offset, size_t size) -> bool {
+        if (offset + size > limit)
+            return false;
+        if (offset + size <= have)
+            return true;
+        if (inTail)
+            return false;
+        const size_t len = static_cast<size_t>(
+            std::min<uint64_t>(std::max(offset + size - have, kDirectoryReadSize), limit - have));
+        directoryBuffer_.resize(have + len);
+        if (ReadAt(dirStart + have, len, directoryBuffer_.data() + have) != len)
+            return false;
+        have += len;
+        base = directoryBuffer_.data();
+        return true;
     };
 
-    members_.reserve(std::min<size_t>(totalEntries, directorySize / kCentralHeaderSize + 1));
-    uint64_t pos = dirStart;
+    headers_.reserve(totalEntries);
+    size_t pos = 0;
     for (unsigned i = 0; i < totalEntries; ++i) {
-        const char* h = need(pos, kCentralHeaderSize);
-        if (!h || !IsCentralSignature(h))
+        if (!need(pos, kCentralHeaderSize) || !IsCentralSignature(base + pos))
             return Damaged();
-        ZipMemberInfo m;
-        m.versionMadeBy = Get16(h + 4);
-        m.versionNeeded = Get16(h + 6);
-        m.flags = Get16(h + 8);
-        m.method = Get16(h + 10);
-        m.modTime = Get16(h + 12);
-        m.modDate = Get16(h + 14);
-        m.crc32 = Get32(h + 16);
-        m.compressedSize = Get32(h + 20);
-        m.uncompressedSize = Get32(h + 24);
-        const size_t nameLen = Get16(h + 28);
-        const size_t extraLen = Get16(h + 30);
-        const size_t commentLen = Get16(h + 32);
-        m.diskNumberStart = Get16(h + 34);
-        m.internalAttributes = Get16(h + 36);
-        m.externalAttributes = Get32(h + 38);
-        m.localHeaderOffset = Get32(h + 42);
-        pos += kCentralHeaderSize;
-        const size_t varLen = nameLen + extraLen + commentLen;
-        if (varLen > 0) {
-            const char* v = need(pos, varLen);
-            if (!v)
-                return Damaged();
-            m.rawName.assign(v, nameLen);
-            m.extra.assign(v + nameLen, extraLen);
-            m.comment.assign(v + nameLen + extraLen, commentLen);
-        }
-        pos += varLen;
-        members_.push_back(std::move(m));
+        const char* h = base + pos;
+        const size_t varLen = size_t{Get16(h + 28)} + Get16(h + 30) + Get16(h + 32);
+        if (!need(pos + kCentralHeaderSize, varLen))
+            return Damaged();
+        headers_.push_back(pos);
+        pos += kCentralHeaderSize + varLen;
     }
+    directory_ = base;
     return {};
+}
+
+ZipEntryView ZipDirectoryReader::Entry(size_t index) const {
+    const char* h = directory_ + headers_[index];
+    ZipEntryView e;
+    e.versionMadeBy = Get16(h + 4);
+    e.flags = Get16(h + 8);
+    e.crc32 = Get32(h + 16);
+    e.rawName = std::string_view(h + kCentralHeaderSize, Get16(h + 28));
+    return e;
 }
 
 const ZipMemberInfo& ZipDirectoryReader::Member(size_t index) const {
     static const ZipMemberInfo kNone;
-    return index < members_.size() ? members_[index] : kNone;
+    if (index >= headers_.size())
+        return kNone;
+    if (members_.empty()) {
+        members_.reserve(headers_.size());
+        for (size_t offset : headers_) {
+            const char* h = directory_ + offset;
+            ZipMemberInfo m;
+            m.versionMadeBy = Get16(h + 4);
+            m.versionNeeded = Get16(h + 6);
+            m.flags = Get16(h + 8);
+            m.method = Get16(h + 10);
+            m.modTime = Get16(h + 12);
+            m.modDate = Get16(h + 14);
+            m.crc32 = Get32(h + 16);
+            m.compressedSize = Get32(h + 20);
+            m.uncompressedSize = Get32(h + 24);
+            const size_t nameLen = Get16(h + 28);
+            const size_t extraLen = Get16(h + 30);
+            const size_t commentLen = Get16(h + 32);
+            m.diskNumberStart = Get16(h + 34);
+            m.internalAttributes = Get16(h + 36);
+            m.externalAttributes = Get32(h + 38);
+            m.localHeaderOffset = Get32(h + 42);
+            const char* v = h + kCentralHeaderSize;
+            m.rawName.assign(v, nameLen);
+            m.extra.assign(v + nameLen, extraLen);
+            m.comment.assign(v + nameLen + extraLen, commentLen);
+            members_.push_back(std::move(m));
+        }
+    }
+    return members_[index];
 }
 
 std::string ZipDirectoryReader::MemberName(size_t index) const {
-    const ZipMemberInfo& m = Member(index);
-    return ConvertZipMemberName(m.rawName, m.HostSystem(), m.IsUtf8());
+    if (index >= headers_.size())
+        return {};
+    const ZipEntryView e = Entry(index);
+    return ConvertZipMemberName(e.rawName, e.HostSystem(), e.IsUtf8());
 }

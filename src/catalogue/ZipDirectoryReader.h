@@ -52,6 +52,21 @@ const char* ZipErrorText(int cause);
 // Converts a stored member name for display and comparison: "/" becomes "\", and for host
 // system 0 without the UTF-8 flag bytes >= 0x80 are taken as code page 437 and become UTF-8.
 std::string ConvertZipMemberName(std::string_view raw, int hostSystem, bool utf8Flag);
+// The same, appended to `out`.
+void AppendZipMemberName(std::string& out, std::string_view raw, int hostSystem, bool utf8Flag);
+
+// The fields of an entry that a listing needs, without copies; rawName points into the reader
+// and stays valid until the reader is closed or opened again.
+struct ZipEntryView {
+    uint16_t versionMadeBy = 0;
+    uint16_t flags = 0;
+    uint32_t crc32 = 0;
+    std::string_view rawName;
+
+    bool IsEncrypted() const { return (flags & 0x0001) != 0; }
+    bool IsUtf8() const { return (flags & 0x0800) != 0; }
+    int HostSystem() const { return versionMadeBy >> 8; }
+};
 
 class ZipDirectoryReader {
 public:
@@ -63,12 +78,17 @@ public:
     // Opens the archive and loads its central directory. On failure the error is returned (and
     // kept in LastError); the caller then calls Close(true). A reader already open is closed first.
     ZipError Open(const std::string& path);
+    // The same for `name` relative to the open directory `dirFd` (a catalogue load opens its ROM
+    // folder once and each archive in it by name).
+    ZipError OpenAt(int dirFd, const std::string& name);
     // The same over bytes in memory (tests, fuzzing); the bytes must outlive the reader's use.
     ZipError OpenBytes(std::string_view bytes);
 
-    size_t Count() const { return members_.size(); }
+    size_t Count() const { return headers_.size(); }
     // Entry `index` (0-based, central-directory order); an empty entry for an index not below Count().
     const ZipMemberInfo& Member(size_t index) const;
+    // Its name, flags and CRC without copying; `index` must be below Count().
+    ZipEntryView Entry(size_t index) const;
     // The entry's name converted for the local system (see ConvertZipMemberName).
     std::string MemberName(size_t index) const;
 
@@ -86,7 +106,9 @@ public:
     static constexpr size_t kMaxEndSearch = 65535 + 22;
 
 private:
+    ZipError OpenFd(int fd);
     ZipError Load();
+    ZipError LoadDirectory(uint64_t dirStart, unsigned totalEntries);
     size_t ReadAt(uint64_t offset, size_t size, char* out);
 
     int fd_ = -1;
@@ -97,8 +119,11 @@ private:
     const char* tail_ = nullptr;         // the bytes [tailStart_, fileSize_) read during the search
     size_t tailSize_ = 0;
     uint64_t tailStart_ = 0;
+    std::string directoryBuffer_;     // a directory that starts before the searched tail; kept across opens
+    const char* directory_ = nullptr; // the central headers (in the tail or directoryBuffer_)
+    std::vector<size_t> headers_;     // offset of each central header from directory_
     bool open_ = false;
     uint64_t frontBytes_ = 0;
-    std::vector<ZipMemberInfo> members_;
+    mutable std::vector<ZipMemberInfo> members_; // made from the headers on the first Member()
     ZipError error_;
 };

@@ -61,3 +61,9 @@ bool ProcessGameConfig(const std::string& programDir, const std::string& name, G
     ini.SetAutoSave(false);
     return !ini.IsModified() || WriteFileAtomically(ini.FilePath(), ini.Serialize());
 }
+
+std::string DefaultGameConfigText() {
+    CIniFile ini;
+    Store(ini, GameConfig(), kDefaultRenderer);
+    return ini.Serialize();
+}

@@ -20,3 +20,6 @@ enum class GameConfigMode { Save = 1, Load = 2, Create = 3 };
 // kgcfg/ (Load then leaves the defaults in `config`).
 bool ProcessGameConfig(const std::string& programDir, const std::string& name, GameConfigMode mode,
                        GameConfig& config);
+
+// The text a new kgcfg file receives from ProcessGameConfig(Create): the default configuration.
+std::string DefaultGameConfigText();

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <climits>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -70,6 +71,27 @@ TEST(WriteFileAtomically, FailsCleanlyAndLeavesTheOldFile) {
         EXPECT_EQ(*dir.Read("ro/f.cfg"), "keep");
         ::chmod((dir / "ro").c_str(), 0700);
     }
+}
+
+TEST(CreateFileAt, MakesTheWholeFileAndLeavesNothingElse) {
+    TempDir dir;
+    const int dirFd = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dirFd, 0);
+    const mode_t oldMask = ::umask(077);
+    ASSERT_TRUE(CreateFileAt(dirFd, "g.cfg", "[Config]\r\n"));
+    ::umask(oldMask);
+    EXPECT_EQ(*dir.Read("g.cfg"), "[Config]\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "g.cfg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    // A name that cannot be made (no such folder) fails and leaves no temporary file.
+    EXPECT_FALSE(CreateFileAt(dirFd, "missing/g.cfg", "x"));
+    EXPECT_FALSE(CreateFileAt(-1, "h.cfg", "x"));
+    ::close(dirFd);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"g.cfg"});
 }
 
 TEST(AppendToFile, AppendsAndCreates) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -170,6 +171,114 @@ TEST_F(LoadCatalogueTest, AFifoInPlaceOfAnArchiveIsNoArchive) {
     }
     EXPECT_EQ(sink.records[1].infoText, "b.bin Not Found\n");
     EXPECT_EQ(sink.records[3].infoText, "BOIS:bios.bin Not Found\n");
+}
+
+// Many games of every kind: complete, missing files, clones next to and far from their parent,
+// a shared BIOS present or not, damaged and missing archives, unreadable and refused dat files,
+// games with a ROM folder of their own.
+void ManyGames(ProgramDirFixture& f) {
+    f.Zip("biosa", {{"bios.bin", "BIOS"}});
+    f.Write("kgcfg/own7.cfg", "[Config]\r\nSpecific=1\r\n");
+    f.Write("kcfg/own7kivo.cfg", "--roms-directory=other\r\n");
+    f.Write("other/own7.zip", ZipWriter().Add("a.bin", "A7").Bytes());
+    for (int i = 0; i < 150; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "g%03d", i);
+        const std::string data = "data" + std::to_string(i);
+        DatSpec d{name, {{"a.bin", data}, {"b.bin", data + "b"}}};
+        d.number = i;
+        switch (i % 7) {
+        case 0: // complete
+            f.Zip(name, {{"a.bin", data}, {"b.bin", data + "b"}});
+            break;
+        case 1: // clone of the game before it, half its files in the parent
+            d.parent = std::string("g") + (i < 11 ? "00" : i < 101 ? "0" : "") + std::to_string(i - 1);
+            d.roms[1].second = "data" + std::to_string(i - 1) + "b";
+            f.Zip(name, {{"a.bin", data}});
+            break;
+        case 2: // BIOS first, present
+            d.bios = "biosa";
+            d.roms.insert(d.roms.begin(), {"bios.bin", "BIOS"});
+            f.Zip(name, {{"a.bin", data}, {"b.bin", data + "b"}});
+            break;
+        case 3: // BIOS missing, clone of a game far before it with all its files there
+            d.bios = "biosb";
+            d.roms = {{"bios.bin", "BIOS"}, {"a.bin", "data0"}, {"b.bin", "data0b"}};
+            d.parent = "g000";
+            break;
+        case 4: // damaged archive
+            f.Write("roms/" + std::string(name) + ".zip", "PK\x05\x06 damaged");
+            break;
+        case 5: // one CRC wrong
+            f.Zip(name, {{"a.bin", data}, {"b.bin", "wrong"}});
+            break;
+        default: // no archive
+            break;
+        }
+        f.Dat(d);
+    }
+    std::filesystem::create_directories(f / "dats/g150.dat"); // unreadable
+    f.Write("dats/g151.dat", "Name=../out\n");                // refused
+    f.Dat({"own7", {{"a.bin", "A7"}}});
+}
+
+TEST_F(LoadCatalogueTest, AnyNumberOfThreadsGivesTheRowsAndTheAuditOfOneThread) {
+    ManyGames(*this);
+    std::vector<GameRecord> first;
+    std::string firstAudit;
+    for (unsigned threads : {1u, 2u, 3u, 5u}) {
+        SetCatalogueCheckThreads(threads);
+        std::filesystem::remove_all(*this / "kgcfg/g010.cfg"); // one per-game file made anew
+        RecordingSink sink;
+        std::string audit = "head";
+        CatalogueLoadResult r = Load(sink, audit);
+        EXPECT_EQ(r.datFiles, 153u);
+        ASSERT_EQ(sink.records.size(), 152u) << threads;
+        if (threads == 1) {
+            first = sink.records;
+            firstAudit = audit;
+            continue;
+        }
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(sink.records[i].name, first[i].name) << threads << " row " << i;
+            EXPECT_EQ(sink.records[i].status, first[i].status) << threads << " " << first[i].name;
+            EXPECT_EQ(sink.records[i].infoText, first[i].infoText) << threads << " " << first[i].name;
+            EXPECT_EQ(sink.records[i].gameNumber, first[i].gameNumber) << threads << " " << first[i].name;
+        }
+        EXPECT_EQ(audit, firstAudit) << threads;
+        EXPECT_TRUE(Exists("kgcfg/g010.cfg"));
+    }
+    SetCatalogueCheckThreads(0);
+    // The kinds came out as made.
+    const std::pair<int, RomStatus> kinds[] = {{0, RomStatus::Complete},      {1, RomStatus::Complete},
+                                               {2, RomStatus::Complete},      {3, RomStatus::CompleteNoBios},
+                                               {4, RomStatus::MissingBiosOk}, {5, RomStatus::MissingBiosOk},
+                                               {6, RomStatus::MissingBiosOk}};
+    for (const auto& [i, status] : kinds)
+        EXPECT_EQ(first[static_cast<size_t>(i)].status, status) << i;
+    EXPECT_EQ(first[5].infoText, "b.bin Not Found\n");
+    EXPECT_EQ(first[3].infoText, "BOIS:bios.bin Not Found\n");
+    EXPECT_EQ(first[150].name, "");
+    EXPECT_EQ(first[151].name, "own7");
+    EXPECT_EQ(first[151].status, RomStatus::Complete);
+}
+
+TEST_F(LoadCatalogueTest, AStopWhileThreadsCheckEndsWithTheGamesBeforeIt) {
+    ManyGames(*this);
+    SetCatalogueCheckThreads(2);
+    for (size_t stopAfter : {size_t{0}, size_t{1}, size_t{40}, size_t{151}}) {
+        StoppingSink sink(stopAfter);
+        std::string audit;
+        CatalogueLoadResult r = Load(sink, audit);
+        EXPECT_TRUE(r.stopped);
+        ASSERT_EQ(sink.records.size(), stopAfter);
+        for (size_t i = 0; i < stopAfter; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "g%03d", static_cast<int>(i));
+            EXPECT_EQ(sink.records[i].name, i == 150 ? "" : name);
+        }
+    }
+    SetCatalogueCheckThreads(0);
 }
 
 TEST_F(LoadCatalogueTest, AnExistingGameFileIsNotTouched) {

@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
             2, 0},
         GoodCase{"three bytes in front", [] { return "MZ!" + TwoMembers(); }, 2, 3},
         GoodCase{"signature across a chunk border", SignatureAcrossChunkBorder, 2, 0},
+        GoodCase{"directory longer than the first read of the tail",
+                 [] {
+                     ZipWriter z;
+                     z.Add("a.bin", "alpha").Add("b.bin", "beta");
+                     for (int i = 0; i < 100; ++i)
+                         z.Add(std::string(60, 'n') + std::to_string(i), "d");
+                     return "MZ!" + z.Bytes(std::string(100, 'c'));
+                 },
+                 102, 3},
         GoodCase{"large directory read past the tail",
                  [] {
                      ZipWriter z;

@@ -59,6 +59,14 @@ TEST(GameConfig, CreateAlwaysWritesD3D) {
     ExpectSame(loaded, Config(true, "D3D", true, true));
 }
 
+TEST(GameConfig, TheDefaultTextIsWhatANewFileReceives) {
+    TempDir dir;
+    GameConfig c;
+    ASSERT_TRUE(ProcessGameConfig(dir.Path(), "game", GameConfigMode::Create, c));
+    EXPECT_EQ(dir.Read("kgcfg/game.cfg"), DefaultGameConfigText());
+    EXPECT_EQ(DefaultGameConfigText(), kNewFile);
+}
+
 struct StoredCase {
     std::string file;
     GameConfig expected;
