@@ -3,7 +3,7 @@
 
 #include "launch/GameConfig.h"
 #include "launch/LaunchGame.h"
-#include "mainwnd/Shortcut.h"
+#include "launch/Shortcut.h"
 #include "renderer/RendererSettings.h"
 
 #include <optional>
@@ -54,5 +54,5 @@ LaunchRequest RequestFromState(const LaunchWindowState& state, bool runNow);
 
 // The desktop shortcut button: "No Game Selected" without a set name; otherwise the active page is
 // saved under the set name (so the file the shortcut names holds the values shown) and the request
-// for CreateDesktopShortcut (mainwnd/Shortcut.h) is returned.
+// for CreateDesktopShortcut (launch/Shortcut.h) is returned.
 std::optional<ShortcutRequest> PrepareShortcut(const std::string& programDir, const LaunchWindowState& state);

@@ -1,4 +1,4 @@
-#include "mainwnd/Shortcut.h"
+#include "launch/Shortcut.h"
 #include "launch/LaunchSequences.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"

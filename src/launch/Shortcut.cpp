@@ -1,4 +1,4 @@
-#include "mainwnd/Shortcut.h"
+#include "launch/Shortcut.h"
 
 #include "app/FileIO.h"
 #include "platform/DesktopShortcut.h"
