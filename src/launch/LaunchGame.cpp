@@ -104,7 +104,10 @@ LaunchOutcome RunLaunchCommand(const std::string& programDir, LaunchCommand comm
         if (outcome.truncated)
             outcome.output += OutputCutNote(maxOutputBytes);
         if (outcome.status == RunStatus::Ok) {
-            ShowMessage(outcome.output, std::string(), MsgButtons::Ok, MsgIcon::None);
+            if (hooks.showOutput)
+                hooks.showOutput(outcome.output);
+            else
+                ShowMessage(outcome.output, std::string(), MsgButtons::Ok, MsgIcon::None);
             if (writeLog)
                 AppendDebugLog(programDir, outcome.command.text, outcome.output);
         }

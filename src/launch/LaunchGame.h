@@ -55,10 +55,12 @@ std::optional<LaunchCommand> BuildLaunchCommand(const std::string& programDir, c
 // The refusal of a set name that would leave its directory.
 std::string InvalidSetNameMessage(const std::string& setName);
 
-// Hides and shows the main window around the run; either may be empty.
+// Hides and shows the main window around the run; either may be empty. `showOutput`, when set,
+// shows a captured run's output in place of the message box (a window that scrolls).
 struct LaunchHooks {
     std::function<void()> beforeRun;
     std::function<void()> afterRun;
+    std::function<void(const std::string& output)> showOutput;
 };
 
 struct LaunchOutcome {

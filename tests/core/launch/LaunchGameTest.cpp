@@ -294,6 +294,29 @@ TEST_F(LaunchFixture, CapturedRunShowsTheWholeOutputAndLogsWhenAsked) {
               std::string::npos);
 }
 
+TEST_F(LaunchFixture, OutputHookTakesThePlaceOfTheBoxBeforeTheWindowReturns) {
+    FakeRunner runner;
+    runner.output = "line 1\nline 2\n";
+    std::vector<std::string> events;
+    LaunchHooks hooks{[&] { events.push_back("hide"); }, [&] { events.push_back("show"); },
+                      [&](const std::string& out) {
+                          // The log entry is written after the output has been seen.
+                          EXPECT_FALSE(dir_.Exists("my kivo/KiVoGUIDebug.log"));
+                          events.push_back("output:" + out);
+                      }};
+    LaunchGame(s_, Request(7, "sfex", "temp", 0), true, true, hooks);
+    EXPECT_EQ(events, (std::vector<std::string>{"hide", "output:line 1\nline 2\n", "show"}));
+    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(dir_.Exists("my kivo/KiVoGUIDebug.log"));
+
+    // A plain run and a failed captured run show no output.
+    events.clear();
+    LaunchGame(s_, Request(7, "sfex", "temp", 0), false, true, hooks);
+    runner.status = RunStatus::StartFailed;
+    LaunchGame(s_, Request(7, "sfex", "temp", 0), true, true, hooks);
+    EXPECT_EQ(events, (std::vector<std::string>{"hide", "show", "hide", "show"}));
+}
+
 TEST_F(LaunchFixture, NoLogWithoutTheLogSettingOrWithoutCapture) {
     FakeRunner runner;
     runner.output = "out";
