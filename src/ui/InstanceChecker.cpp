@@ -14,9 +14,16 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 const QByteArray kRaiseRequest = "raise\n";
 
+int g_raiseHolds = 0;
+QPointer<QWidget> g_pendingRaise;
+
 void RaiseWindow(QWidget* w) {
     if (!w)
         return;
+    if (g_raiseHolds > 0) {
+        g_pendingRaise = w;
+        return;
+    }
     if (w->isMinimized())
         w->showNormal();
     else if (!w->isVisible())
@@ -113,4 +120,20 @@ bool CInstanceChecker::BringOtherInstanceToFront() {
     }
     socket_.reset();
     return delivered;
+}
+
+void CInstanceChecker::HoldRaises() {
+    ++g_raiseHolds;
+}
+
+void CInstanceChecker::ReleaseRaises() {
+    if (g_raiseHolds > 0 && --g_raiseHolds == 0 && g_pendingRaise) {
+        QWidget* w = g_pendingRaise;
+        g_pendingRaise = nullptr;
+        RaiseWindow(w);
+    }
+}
+
+bool CInstanceChecker::RaisePending() {
+    return g_pendingRaise != nullptr;
 }

@@ -31,6 +31,12 @@ public:
     // connection either way.
     bool BringOtherInstanceToFront();
 
+    // While a game runs the main window stays hidden: a raise request that arrives meanwhile is
+    // answered and kept, and raises the window when the last hold ends. Holds nest.
+    static void HoldRaises();
+    static void ReleaseRaises();
+    static bool RaisePending();
+
     // The socket's full path.
     QString ServerPath() const { return path_; }
     static QString ServerPathFor(const QString& appName);
