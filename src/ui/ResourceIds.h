@@ -24,6 +24,9 @@ inline constexpr int IDD_PP_SOFTGPU = 199;
 inline constexpr int IDD_CONTROLLER_COMBOS = 206;
 inline constexpr int IDD_FAV_COMBOS = 207;
 inline constexpr int IDD_INPUT = 208;
+// The window of the emulator's captured output and its text.
+inline constexpr int IDD_KIVO_OUTPUT = 300;
+inline constexpr int IDC_OUTPUT_TEXT = 1300;
 
 // Menus: the main menu bar, the renderer resolution popup, the game context menu.
 inline constexpr int IDR_MAINMENU = 129;

@@ -6,6 +6,7 @@
 #include "catalogue/DatGeneration.h"
 #include "controller/gui/ControllerCommands.h"
 #include "emucfg/gui/EmulatorCfgCommands.h"
+#include "launch/gui/LaunchCommands.h"
 #include "mainwnd/gui/AboutDlg.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherLayout.h"
@@ -91,6 +92,7 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     trainerCommands_->Attach();
     emulatorCfgCommands_ = new CEmulatorCfgCommands(*this);
     emulatorCfgCommands_->Attach();
+    new CLaunchCommands(*this);
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();

@@ -1,5 +1,6 @@
 #include "platform/DesktopShortcut.h"
 #include "platform/PosixProcessRunner.h"
+#include "support/DesktopExec.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -7,67 +8,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The Exec value read back the way a desktop reads it: the string escapes first, then the
-// argument quoting, then "%%" as a literal percent sign.
-std::vector<std::string> SplitExecValue(const std::string& raw) {
-    std::string value;
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\\' && i + 1 < raw.size()) {
-            char n = raw[++i];
-            value += n == 's' ? ' ' : n == 'n' ? '\n' : n == 't' ? '\t' : n == 'r' ? '\r' : n;
-        } else {
-            value += raw[i];
-        }
-    }
-    std::vector<std::string> args;
-    std::string cur;
-    bool inArg = false;
-    for (size_t i = 0; i < value.size(); ++i) {
-        char c = value[i];
-        if (c == ' ') {
-            if (inArg)
-                args.push_back(cur);
-            cur.clear();
-            inArg = false;
-        } else if (c == '"') {
-            inArg = true;
-            for (++i; i < value.size() && value[i] != '"'; ++i) {
-                if (value[i] == '\\' && i + 1 < value.size())
-                    ++i;
-                cur += value[i];
-            }
-        } else if (c == '%' && i + 1 < value.size() && value[i + 1] == '%') {
-            inArg = true;
-            cur += '%';
-            ++i;
-        } else {
-            inArg = true;
-            cur += c;
-        }
-    }
-    if (inArg)
-        args.push_back(cur);
-    // "%%" inside quotes is still a literal percent sign.
-    for (auto& a : args) {
-        std::string fixed;
-        for (size_t i = 0; i < a.size(); ++i) {
-            fixed += a[i];
-            if (a[i] == '%' && i + 1 < a.size() && a[i + 1] == '%')
-                ++i;
-        }
-        a = fixed;
-    }
-    return args;
-}
-
-std::string Key(const std::string& text, const std::string& key) {
-    size_t p = text.find("\n" + key + "=");
-    if (p == std::string::npos)
-        return "(absent)";
-    p += key.size() + 2;
-    return text.substr(p, text.find('\n', p) - p);
-}
 
 DesktopLauncher Launcher(const std::string& prog) {
     DesktopLauncher l;
@@ -104,9 +44,9 @@ TEST_P(LauncherFileTest, ValidatesAndItsExecLineGivesTheArgumentsBack) {
     std::string text = desktop.Read("sfex.desktop").value_or("");
     std::vector<std::string> expected{l.target};
     expected.insert(expected.end(), l.arguments.begin(), l.arguments.end());
-    EXPECT_EQ(SplitExecValue(Key(text, "Exec")), expected) << Key(text, "Exec");
-    EXPECT_EQ(Key(text, "Comment"), "Created by KiVoGUI");
-    EXPECT_EQ(Key(text, "Type"), "Application");
+    EXPECT_EQ(SplitExecValue(DesktopKey(text, "Exec")), expected) << DesktopKey(text, "Exec");
+    EXPECT_EQ(DesktopKey(text, "Comment"), "Created by KiVoGUI");
+    EXPECT_EQ(DesktopKey(text, "Type"), "Application");
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramDirectories, LauncherFileTest,
@@ -121,7 +61,7 @@ TEST(DesktopLauncher, SameNameTwiceReplacesTheFile) {
     l.arguments[0] = "13";
     ASSERT_TRUE(WriteDesktopLauncher(desktop.Path(), l));
     std::string text = desktop.Read("sfex.desktop").value_or("");
-    EXPECT_EQ(SplitExecValue(Key(text, "Exec"))[1], "13");
+    EXPECT_EQ(SplitExecValue(DesktopKey(text, "Exec"))[1], "13");
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(desktop.Path()))
         ++files;

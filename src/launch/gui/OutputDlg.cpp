@@ -1,0 +1,69 @@
+#include "launch/gui/OutputDlg.h"
+
+#include "app/MessageService.h"
+#include "ui/CtrlId.h"
+#include "ui/ModalRunner.h"
+#include "ui/ResourceIds.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Wide enough for the emulator's usual lines, small enough for any desktop.
+constexpr int kPreferredWidth = 720;
+constexpr int kPreferredHeight = 420;
+
+} // namespace
+
+QString COutputDlg::DisplayText(const std::string& output) {
+    QString text = QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+COutputDlg::COutputDlg(const std::string& output, QWidget* parent) : QDialog(parent) {
+    setCtrlId(this, IDD_KIVO_OUTPUT);
+    setWindowTitle(QString::fromUtf8(kAppName));
+    setSizeGripEnabled(true);
+
+    text_ = new QPlainTextEdit(this);
+    setCtrlId(text_, IDC_OUTPUT_TEXT);
+    text_->setAccessibleName(QStringLiteral("KiVo output"));
+    text_->setReadOnly(true);
+    // Read-only, yet selectable and copyable with mouse and keyboard.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setPlainText(DisplayText(output));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    setCtrlId(ok, IDOK);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_, 1);
+    layout->addWidget(buttons);
+
+    QSize size(kPreferredWidth, kPreferredHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+    ok->setFocus();
+}
+
+void ShowEmulatorOutput(const std::string& output, QWidget* parent) {
+    COutputDlg dialog(output, parent);
+    RunModal(dialog);
+}
