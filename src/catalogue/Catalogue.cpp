@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fcntl.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -102,18 +103,21 @@ CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink&
         sink.Progress(result.datFiles, n);
     };
 
-    const unsigned threads = CheckThreads(n);
-    if (threads <= 1) {
+    auto checkHere = [&] {
         RomChecker checker(shared);
         GameSlot slot;
         for (const std::string& base : names) {
             if (sink.StopRequested()) {
                 result.stopped = true;
-                return result;
+                return;
             }
             CheckGame(checker, datDir.fd, base, slot);
             deliver(slot);
         }
+    };
+    const unsigned threads = CheckThreads(n);
+    if (threads <= 1) {
+        checkHere();
         return result;
     }
 
@@ -148,8 +152,16 @@ CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink&
     };
     std::vector<std::thread> pool;
     pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(work);
+    try {
+        for (unsigned t = 0; t < threads; ++t)
+            pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the threads made so far do the work, or this one alone.
+        if (pool.empty()) {
+            checkHere();
+            return result;
+        }
+    }
     for (uint32_t d = 0; d < n; ++d) {
         if (sink.StopRequested()) {
             result.stopped = true;

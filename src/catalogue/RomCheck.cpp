@@ -16,8 +16,8 @@ namespace {
 // Listings of archives read as parent or BIOS are kept for the rest of the load; a bound
 // keeps the memory small when every game has its own parent.
 constexpr size_t kMaxCachedListings = 512;
-// Own archives a checker keeps at hand for the clones that follow their parent.
-constexpr size_t kRecentListings = 16;
+// Own archives kept at hand for the clones that follow their parent in dat order.
+constexpr size_t kRecentListings = 32;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -126,6 +126,45 @@ const RomCheckShared::RomFolder& RomCheckShared::FolderOf(const std::string& opt
     return *folder->second;
 }
 
+std::shared_ptr<const ArchiveListing> RomCheckShared::FindListing(const RomFolder& folder,
+                                                                  const std::string& setName) {
+    std::shared_ptr<CacheSlot> slot;
+    {
+        std::string key = std::to_string(folder.index);
+        key += '/';
+        key += setName;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = listings_.find(key);
+        if (it == listings_.end())
+            return nullptr;
+        slot = it->second;
+    }
+    // Waits when another thread is reading it right now.
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return slot->listing;
+}
+
+void RomCheckShared::KeepRecent(const RomFolder& folder, const std::string& setName,
+                                std::shared_ptr<const ArchiveListing> listing) {
+    std::lock_guard<std::mutex> lock(recentMutex_);
+    if (recent_.size() < kRecentListings)
+        recent_.emplace_back();
+    Recent& r = recent_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % kRecentListings;
+    r.folder = folder.index;
+    r.setName = setName;
+    r.listing = std::move(listing);
+}
+
+std::shared_ptr<const ArchiveListing> RomCheckShared::FindRecent(const RomFolder& folder,
+                                                                 const std::string& setName) {
+    std::lock_guard<std::mutex> lock(recentMutex_);
+    for (const Recent& r : recent_)
+        if (r.folder == folder.index && r.setName == setName)
+            return r.listing;
+    return nullptr;
+}
+
 std::shared_ptr<RomCheckShared::CacheSlot> RomCheckShared::Slot(const RomFolder& folder,
                                                                 const std::string& setName) {
     std::string key = std::to_string(folder.index);
@@ -205,11 +244,9 @@ void RomChecker::ReadListing(const RomCheckShared::RomFolder& folder, const std:
 
 std::shared_ptr<const ArchiveListing> RomChecker::SharedListing(const RomCheckShared::RomFolder& folder,
                                                                 const std::string& setName) {
-    for (const Recent& r : recent_) {
-        if (r.listing && r.folder == folder.index && r.setName == setName) {
-            shared_.OfferListing(folder, setName, r.listing);
-            return r.listing;
-        }
+    if (std::shared_ptr<const ArchiveListing> recent = shared_.FindRecent(folder, setName)) {
+        shared_.OfferListing(folder, setName, recent);
+        return recent;
     }
     return shared_.Listing(folder, setName, [&](ArchiveListing& l) { ReadListing(folder, setName, l); });
 }
@@ -315,18 +352,16 @@ RomStatus RomChecker::CheckRomSet(const std::string& datBaseName, bool datRead, 
         entryCrcs_.push_back(ParseCrcText(e.crcText));
 
     if (IsSafeFileName(record.name)) {
-        // The own archive goes to the listings at hand, where a clone that follows finds it.
-        if (recent_.size() < kRecentListings)
-            recent_.emplace_back();
-        Recent& slot = recent_[nextRecent_];
-        nextRecent_ = (nextRecent_ + 1) % kRecentListings;
-        if (!slot.listing || slot.listing.use_count() > 1)
-            slot.listing = std::make_shared<ArchiveListing>();
-        slot.folder = folder.index;
-        slot.setName = record.name;
-        ReadListing(folder, record.name, *slot.listing);
-        if (slot.listing->ok)
-            MatchMembers(record, *slot.listing);
+        // An archive read as a parent or BIOS before is not read again as a game's own.
+        std::shared_ptr<const ArchiveListing> own = shared_.FindListing(folder, record.name);
+        if (!own) {
+            auto listing = std::make_shared<ArchiveListing>();
+            ReadListing(folder, record.name, *listing);
+            own = std::move(listing);
+            shared_.KeepRecent(folder, record.name, own);
+        }
+        if (own->ok)
+            MatchMembers(record, *own);
     }
     if (!record.parent.empty() && IsSafeFileName(record.parent)) {
         std::shared_ptr<const ArchiveListing> parent = SharedListing(folder, record.parent);

@@ -81,7 +81,14 @@ public:
     template <typename Read>
     std::shared_ptr<const ArchiveListing> Listing(const RomFolder& folder, const std::string& setName,
                                                   Read&& read);
-    // Keeps a listing read as a game's own archive for its clones.
+    // The listing of `setName`.zip in `folder` when it was read as a parent or BIOS already.
+    std::shared_ptr<const ArchiveListing> FindListing(const RomFolder& folder, const std::string& setName);
+    // The last own archives read, by any thread: a clone checked soon after its parent finds the
+    // parent's listing here instead of reading the archive again.
+    void KeepRecent(const RomFolder& folder, const std::string& setName,
+                    std::shared_ptr<const ArchiveListing> listing);
+    std::shared_ptr<const ArchiveListing> FindRecent(const RomFolder& folder, const std::string& setName);
+    // Keeps a listing found among the recent ones for the rest of the load.
     void OfferListing(const RomFolder& folder, const std::string& setName,
                       const std::shared_ptr<const ArchiveListing>& listing);
 
@@ -91,6 +98,11 @@ private:
         std::shared_ptr<const ArchiveListing> listing;
     };
     std::shared_ptr<CacheSlot> Slot(const RomFolder& folder, const std::string& setName);
+    struct Recent {
+        size_t folder = 0;
+        std::string setName;
+        std::shared_ptr<const ArchiveListing> listing;
+    };
 
     std::string programDir_;
     std::once_flag directoriesOnce_;
@@ -101,6 +113,9 @@ private:
     std::mutex biosMutex_; // held while a BIOS folder is looked up, so it is looked up once
     std::map<std::string, const RomFolder*> biosFolders_;
     std::map<std::string, std::shared_ptr<CacheSlot>> listings_;
+    std::mutex recentMutex_;
+    std::vector<Recent> recent_;
+    size_t nextRecent_ = 0;
 };
 
 // The check of one thread: the reader, its file buffer and the listings it read last.
@@ -155,14 +170,6 @@ private:
     SmallFileReader files_;
     std::vector<ArchiveMember> members_;
     std::vector<int64_t> entryCrcs_;
-    // The last own archives read: a clone checked after its parent finds the listing here.
-    struct Recent {
-        size_t folder = 0;
-        std::string setName;
-        std::shared_ptr<ArchiveListing> listing;
-    };
-    std::vector<Recent> recent_;
-    size_t nextRecent_ = 0;
 };
 
 template <typename Read>
