@@ -6,6 +6,7 @@
 #include "catalogue/DatGeneration.h"
 #include "controller/gui/ControllerCommands.h"
 #include "emucfg/gui/EmulatorCfgCommands.h"
+#include "launch/gui/GameConfigPane.h"
 #include "launch/gui/LaunchCommands.h"
 #include "mainwnd/gui/AboutDlg.h"
 #include "mainwnd/gui/GameList.h"
@@ -96,6 +97,8 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();
+    configPane_ = new CGameConfigPane(*this);
+    configPane_->InstallHooks(gameList_->Hooks());
     const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
     resize(client.width(), client.height() + menuBarHeight_);
     prevClient_ = ClientSize();
@@ -339,6 +342,9 @@ void CLauncherDlg::InitDialog() {
     settings_.SetAutoSave(true);
     SettingsUpgrade();
 
+    // 8, 9. The renderer sheet exists since construction; the "default" configuration.
+    configPane_->Init();
+
     // 10. Column widths and the filter.
     showAvailable_ = PS::ReadInt(settings_, PS::kShowAvailable);
 
@@ -529,7 +535,7 @@ void CLauncherDlg::UpdateContextMenu() {
             ->setText(checked(IDC_USE_GAME_SETTINGS) ? QStringLiteral("Edit Game specific config")
                                                      : Q("게임 개별 설정 사용"));
         cmd(ID_CTX_CONTROLLER)
-            ->setText(useControllerPlugin_ ? QStringLiteral("Edit Controller config")
+            ->setText(configPane_->UseController() ? QStringLiteral("Edit Controller config")
                                            : Q("조종기 플러그인 사용"));
         cmd(ID_CTX_TRAINER)
             ->setText(checked(IDC_USE_TRAINER) ? QStringLiteral("Edit Trainer config")
@@ -691,7 +697,7 @@ void CLauncherDlg::ApplyRendererPane() {
         ResizeClient(narrow, ClientSize().height());
         PS::WriteFlag(settings_, PS::kShowConfig, false);
     }
-    GetDlgItem(this, IDC_RENDERER_AREA)->setVisible(false);
+    GetDlgItem(this, IDC_RENDERER_AREA)->setVisible(toggle->isChecked());
     layoutReady_ = true;
     list_->setFocus();
     update();

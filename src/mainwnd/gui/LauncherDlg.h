@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CGameConfigPane;
 class CGameList;
 class CScreenshotPanel;
 class CEmulatorCfgCommands;
@@ -54,6 +55,8 @@ public:
     void SetRememberedRow(int row) { selectedRow_ = row; }
     // Catalogue loads, sorting, the filter and the catalogue commands.
     CGameList* GameListLogic() const { return gameList_; }
+    // The shown game's configuration: renderer pages, 1041/1121, the use-controller flag.
+    CGameConfigPane* ConfigPane() const { return configPane_; }
     bool SettingsChanged() const { return settingsChanged_; }
     void SetSettingsChanged(bool changed) { settingsChanged_ = changed; }
 
@@ -131,7 +134,6 @@ private:
     int selectedRow_ = -1;
     bool busy_ = false;
     bool settingsChanged_ = false;
-    int loadedPage_ = 0;
 
     // Layout state.
     QSize prevClient_;
@@ -149,7 +151,6 @@ private:
     int sortAscending_ = 1;
     int writeLogOnShowOutput_ = 0;
     int showSelectedAtStart_ = 0;
-    bool useControllerPlugin_ = false;
     CScreenshotPanel* screenshots_ = nullptr;
 
     int menuBarHeight_ = 0;
@@ -159,6 +160,7 @@ private:
     CGameList* gameList_ = nullptr;
     CTrainerCommands* trainerCommands_ = nullptr;
     CEmulatorCfgCommands* emulatorCfgCommands_ = nullptr;
+    CGameConfigPane* configPane_ = nullptr;
     CIpAddressCtrl* address_ = nullptr;
     QSizeGrip* sizeGrip_ = nullptr;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The main dialog's template: control rectangles in dialog units (client 635 x 275) and their
+// The main dialog's template: control rectangles in dialog units (client 851 x 275) and their
 // conversion to pixels. The window is laid out once from these; resizing then moves controls by
 // the change of the client size.
 
@@ -9,7 +9,7 @@
 
 inline constexpr const char* kLauncherCaption = "KiVo GUI (Window Fix) - Linux edition";
 
-inline constexpr int kClientWidthDlu = 635;
+inline constexpr int kClientWidthDlu = 851;
 inline constexpr int kClientHeightDlu = 275;
 
 // Pixels per dialog unit for the dialog font.
@@ -50,13 +50,14 @@ inline constexpr QRect kUseTrainerRect{388, 187, 12, 10};
 inline constexpr QRect kTrainerRect{402, 185, 110, 14};
 inline constexpr QRect kShowOutputRect{388, 203, 124, 10};
 inline constexpr QRect kShowRendererRect{388, 216, 124, 14};
-inline constexpr QRect kSaveRect{388, 234, 61, 14};
-inline constexpr QRect kRestoreRect{451, 234, 61, 14};
-inline constexpr QRect kLoadDefaultsRect{388, 250, 61, 14};
-inline constexpr QRect kSetAsDefaultRect{451, 250, 61, 14};
 
-// Right: the renderer panel, hidden at start. "min size" spans the window without the panel,
-// "Growsize" the panel; the gap between the toggle's right edge and "Growsize" stays.
-inline constexpr QRect kRendererAreaRect{524, 7, 104, 257};
+// Right: the renderer panel, hidden at start, as wide as its widest page. "min size" spans the window
+// without the panel, "Growsize" the panel; the gap between the toggle's right edge and "Growsize" stays.
+inline constexpr QRect kRendererAreaRect{524, 7, 325, 240};
+// The buttons that act on the shown configuration, under the pages.
+inline constexpr QRect kSaveRect{524, 250, 80, 14};
+inline constexpr QRect kRestoreRect{606, 250, 80, 14};
+inline constexpr QRect kLoadDefaultsRect{688, 250, 80, 14};
+inline constexpr QRect kSetAsDefaultRect{770, 250, 79, 14};
 inline constexpr QRect kMinsizeRect{0, 268, 512, 4};
-inline constexpr QRect kGrowsizeRect{522, 268, 113, 4};
+inline constexpr QRect kGrowsizeRect{522, 268, 329, 4};

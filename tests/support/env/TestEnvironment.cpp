@@ -8,7 +8,7 @@ struct TestEnvironment {
         ::setenv("KIVO_BIN_DIR", KIVO_DEFAULT_BIN_DIR, 0);
         ::setenv("KIVO_FIXTURES_DIR", KIVO_DEFAULT_FIXTURES_DIR, 0);
         ::setenv("KIVO_SOURCE_DIR", KIVO_DEFAULT_SOURCE_DIR, 0);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        ::setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KIVO_DEFAULT_FIXTURES_DIR "/offscreen-screens.json", 0);
     }
 } const g_testEnvironment;
 } // namespace

@@ -1,0 +1,121 @@
+#include "renderer/gui/PropertyPage.h"
+
+#include "renderer/gui/DlgPropSheet.h"
+#include "renderer/gui/ResolutionMenu.h"
+#include "ui/CtrlId.h"
+#include "ui/ResourceIds.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+CPropertyPage::CPropertyPage(int templateId, const char* caption, const char* typeName,
+                             const char* moduleName, std::string programDir, QWidget* parent)
+    : QWidget(parent), programDir_(std::move(programDir)), binder_(this,
+                                                                   [this] {
+                                                                       modified_ = true;
+                                                                       emit Edited();
+                                                                   }),
+      templateId_(templateId), caption_(QString::fromUtf8(caption)), typeName_(typeName),
+      moduleName_(moduleName) {
+    setCtrlId(this, templateId);
+    setAccessibleName(caption_);
+}
+
+CPropertyPage::~CPropertyPage() = default;
+
+void CPropertyPage::UpdateData(bool saveAndValidate) {
+    if (saveAndValidate)
+        binder_.FromControls();
+    else
+        binder_.ToControls();
+}
+
+void CPropertyPage::Activate() {
+    if (sheet_)
+        sheet_->SetActivePage(this);
+}
+
+QPushButton* CPropertyPage::AddResolutionButton(QLineEdit* width, QLineEdit* height) {
+    auto* button = new QPushButton(QStringLiteral("..."), this);
+    setCtrlId(button, IDC_PP_RESOLUTION_MENU);
+    button->setAccessibleName(QString::fromUtf8("해상도 선택"));
+    button->setAutoDefault(false);
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
+    resolutionMenu_ = CreateResolutionMenu(this);
+    // The edits change, so the page counts as modified through their bindings.
+    for (QAction* a : resolutionMenu_->actions())
+        connect(a, &QAction::triggered, this, [a, width, height] {
+            if (const ResolutionCommand* c = FindResolutionCommand(ctrlId(a))) {
+                width->setText(QString::fromUtf8(c->width));
+                height->setText(QString::fromUtf8(c->height));
+            }
+        });
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        for (QAction* a : resolutionMenu_->actions())
+            a->setEnabled(true);
+        resolutionMenu_->popup(button->mapToGlobal(button->rect().topRight()));
+    });
+    return button;
+}
+
+QCheckBox* CPropertyPage::MakeCheck(int id, const char* text) {
+    auto* box = new QCheckBox(QString::fromUtf8(text), this);
+    setCtrlId(box, id);
+    return box;
+}
+
+QRadioButton* CPropertyPage::MakeRadio(int id, const char* text) {
+    auto* radio = new QRadioButton(QString::fromUtf8(text), this);
+    setCtrlId(radio, id);
+    return radio;
+}
+
+QLineEdit* CPropertyPage::MakeEdit(int id, const char* name, int chars) {
+    auto* edit = new QLineEdit(this);
+    setCtrlId(edit, id);
+    edit->setAccessibleName(QString::fromUtf8(name));
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
+    return edit;
+}
+
+QComboBox* CPropertyPage::MakeList(int id, const char* name, const QStringList& items, bool withEdit) {
+    auto* list = new QComboBox(this);
+    setCtrlId(list, id);
+    list->setAccessibleName(QString::fromUtf8(name));
+    // Stored values are positions: the items keep their order.
+    list->addItems(items);
+    list->setEditable(withEdit);
+    if (withEdit)
+        list->setInsertPolicy(QComboBox::NoInsert);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
+}
+
+QLabel* CPropertyPage::MakeLabel(const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromUtf8(text), this);
+    setCtrlId(label, IDC_STATIC);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QGroupBox* CPropertyPage::MakeGroup(const char* text) {
+    auto* group = new QGroupBox(QString::fromUtf8(text), this);
+    setCtrlId(group, IDC_STATIC);
+    return group;
+}
+
+QStringList NumberedItems(int count) {
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << QString::number(i);
+    return items;
+}
