@@ -4,6 +4,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <random>
@@ -43,19 +45,35 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (f.fd < 0)
-        return std::nullopt;
+int OpenRegularFile(const std::string& path, bool forWriting) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; O_NOCTTY: a terminal stays untouched.
+    const int fd = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EISDIR)
+            errno = EINVAL;
+        return -1;
+    }
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Regular files ignore the flag; cleared anyway so later reads are plain blocking reads.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<std::string> ReadOpenFile(int fd) {
     std::string out;
-    if (st.st_size > 0)
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
         out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(f.fd, buf, sizeof buf);
+        ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -66,6 +84,49 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         out.append(buf, static_cast<size_t>(n));
     }
     return out;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    Fd f(OpenRegularFile(path));
+    if (f.fd < 0)
+        return std::nullopt;
+    return ReadOpenFile(f.fd);
+}
+
+std::optional<std::string> ReadConfigFile(const std::string& path) {
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (text && text->find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+        return std::nullopt;
+    return text;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    // mkstemp's six letters or digits after ".tmp".
+    constexpr std::string_view kMark = ".tmp";
+    if (name.size() <= kMark.size() + 6 || name.substr(name.size() - 6 - kMark.size(), kMark.size()) != kMark)
+        return false;
+    for (char c : name.substr(name.size() - 6))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& dir) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return;
+    const time_t now = ::time(nullptr);
+    const int dirFd = ::dirfd(d);
+    while (dirent* e = ::readdir(d)) {
+        if (!IsTemporaryFileName(e->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (now - st.st_mtime >= 60)
+            ::unlinkat(dirFd, e->d_name, 0);
+    }
+    ::closedir(d);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -123,8 +184,13 @@ bool CreateFileAt(int dirFd, const std::string& name, std::string_view bytes) {
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {
-    Fd f(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-    if (f.fd < 0)
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Fd f(::open(path.c_str(), kFlags));
+    // O_EXCL refuses a dangling symlink, so its target is never created.
+    if (f.fd < 0 && errno == ENOENT)
+        f.fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return WriteAll(f.fd, bytes);
 }

@@ -5,6 +5,7 @@
 #include "app/TextLines.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -74,17 +75,18 @@ bool CIniFile::Open(const std::string& path, bool autoSave, bool createIfMissing
     sectionNames_.clear();
     AppendSection(" ");
 
-    // The file must be readable and writable, as the store writes it back in place.
-    int flags = O_RDWR | O_CLOEXEC | (createIfMissing ? O_CREAT : 0);
-    int fd = ::open(path.c_str(), flags, 0644);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // The file must be readable and writable, as the store writes it back. A missing file with
+    // createIfMissing is a promise to write it on save: nothing is created on disk now, so a
+    // store that is never written leaves no empty file (and never creates a symlink's target).
+    const int fd = OpenRegularFile(path, /*forWriting=*/true);
+    if (fd < 0) {
+        if (!createIfMissing || errno != ENOENT)
+            return false;
+        filePath_ = path;
+        return true;
+    }
+    std::optional<std::string> content = ReadOpenFile(fd);
     ::close(fd);
-    if (!regular)
-        return false;
-    auto content = ReadWholeFile(path);
     if (!content)
         return false;
 
@@ -195,15 +197,15 @@ std::string CIniFile::Serialize() const {
         const std::string& name = sectionNames_[s];
         if (!name.empty() && name != " ") {
             out += '[';
-            out += name;
+            AppendOneLine(out, name);
             out += ']';
             out += kEol;
         }
         for (size_t k = 0; k < keys_[s].size(); ++k) {
-            out += keys_[s][k];
+            AppendOneLine(out, keys_[s][k]);
             if (!keys_[s][k].empty())
                 out += '=';
-            out += values_[s][k];
+            AppendOneLine(out, values_[s][k]);
             out += kEol;
         }
     }

@@ -14,8 +14,9 @@ public:
     CIniFile& operator=(const CIniFile&) = delete;
 
     // Loads `path`. A file already open is written (without backup) and cleared first. With
-    // createIfMissing a missing file is created empty. False when the file cannot be opened for
-    // reading and writing; the store then holds only section 0 and no path.
+    // createIfMissing a missing file gives an empty store that writes the file on save; nothing
+    // is created now. False when the file cannot be opened for reading and writing or is not a
+    // regular file (opening never waits on a FIFO); the store then holds only section 0 and no path.
     bool Open(const std::string& path, bool autoSave = false, bool createIfMissing = false,
               bool caseInsensitive = true, bool backupOnWrite = false);
 
@@ -34,6 +35,8 @@ public:
 
     // Index 0 is the unnamed leading section " ".
     const std::vector<std::string>& SectionNames() const { return sectionNames_; }
+    // No key and no section besides section 0: an empty or blank file, or a missing one.
+    bool Empty() const { return sectionNames_.size() <= 1 && (keys_.empty() || keys_[0].empty()); }
     // Keys and values of one section in file order (empty when it does not exist).
     std::vector<std::pair<std::string, std::string>> SectionEntries(std::string_view section) const;
 
@@ -47,7 +50,8 @@ public:
     int LastSectionIndex() const { return lastSection_; }
     bool IsCaseInsensitive() const { return caseInsensitive_; }
 
-    // The whole file as Write would put it on disk.
+    // The whole file as Write would put it on disk. Line breaks inside names and values are
+    // removed (the rule of every writer, TextLines.h), so a value can never add a section or key.
     std::string Serialize() const;
 
 private:

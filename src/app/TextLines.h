@@ -1,11 +1,36 @@
 #pragma once
 // Line-level text rules shared by every file reader: splitting into lines, trimming, the
 // "key = value ; comment" rule of the line files (emulator options, renderer files, dat files),
-// and the ASCII case folding of the settings files.
+// the ASCII case folding of the settings files, and the one line-break rule of every writer.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
+
+// The rule of every writer of a line-based or INI file: line breaks (CR, LF) inside a value are
+// removed on write, so a value can never add a section, key or option to its file. Dialogs call
+// HasLineBreak to tell the user before saving.
+inline bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+inline void AppendOneLine(std::string& out, std::string_view text) {
+    if (!HasLineBreak(text)) {
+        out.append(text);
+        return;
+    }
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out += c;
+}
+
+inline std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendOneLine(out, text);
+    return out;
+}
 
 inline bool IsBlankChar(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';

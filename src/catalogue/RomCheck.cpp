@@ -96,6 +96,9 @@ void RomCheckShared::EnsureDirectories() {
         EnsureDirectoryPath(JoinPath(programDir_, "rcfg"));
         EnsureDirectoryPath(JoinPath(programDir_, "kcfg"));
         const std::string kgcfg = JoinPath(programDir_, "kgcfg");
+        // The load writes into these two: what a killed earlier write left there goes first.
+        RemoveStaleTemporaryFiles(kgcfg);
+        RemoveStaleTemporaryFiles(JoinPath(programDir_, "kcfg"));
         kgcfgFd_ = ::open(kgcfg.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (kgcfgFd_ < 0 && errno == ENOENT) {
             EnsureDirectoryPath(kgcfg);
@@ -257,11 +260,13 @@ const RomCheckShared::RomFolder& RomChecker::FolderFor(const std::string& name) 
     if (IsSafeFileName(name)) {
         const std::string file = name + ".cfg";
         int error = 0;
-        if (auto text = files_.Read(shared_.GameConfigDir(), file.c_str(), &error)) {
+        auto text = files_.Read(shared_.GameConfigDir(), file.c_str(), &error);
+        if (text && text->find_first_not_of(" \t\r\n") != std::string_view::npos) {
             specific = IniLookup(*text, "Config", "Specific", "0") != "0";
-        } else if (error == ENOENT) {
-            // A new game gets the default configuration, whatever game a window shows. kgcfg/
-            // was made at the start of the load; the new file needs no disk wait.
+        } else if (text || error == ENOENT) {
+            // A new game, or an empty file left by a kill or a full disk, gets the default
+            // configuration, whatever game a window shows. kgcfg/ was made at the start of the
+            // load; the file needs no disk wait, as no earlier content can be lost.
             CreateFileAt(shared_.GameConfigDir(), file, DefaultGameConfig());
         }
     }

@@ -68,7 +68,8 @@ public:
     RomCheckShared& operator=(const RomCheckShared&) = delete;
 
     const std::string& ProgramDir() const { return programDir_; }
-    // Makes rcfg/ and kcfg/ when missing and opens kgcfg/ (made when missing); once per load.
+    // Makes rcfg/ and kcfg/ when missing and opens kgcfg/ (made when missing), and removes stale
+    // temporary files from kgcfg/ and kcfg/; once per load.
     void EnsureDirectories();
     int GameConfigDir() const { return kgcfgFd_; }
 
@@ -141,7 +142,7 @@ public:
     bool ListArchiveMembers(const std::string& path);
 
     // The "--roms-directory" value of the option file that applies to `name`, as written. A
-    // missing kgcfg/<name>.cfg is created with the default configuration first.
+    // missing or empty kgcfg/<name>.cfg is written with the default configuration first.
     std::string RomsDirectoryFor(const std::string& name);
 
     // Where the archive of `setName` lies: the ROM folder (relative folders are taken relative

@@ -240,15 +240,18 @@ ControllerLoadResult LoadControllerSettings(const std::string& programDir, const
         return result;
     EnsureControllerDirectory(programDir);
 
+    // An empty file (left by a kill or a full disk) counts as missing.
+    auto openFilled = [](CIniFile& store, const std::string& p) {
+        return store.Open(p, false, false, true, false) && !store.Empty();
+    };
     CIniFile ini;
-    if (!ini.Open(path, false, false, true, false)) {
+    if (!openFilled(ini, path)) {
         path = ControllerDefaultsFilePath(programDir, game.board);
         ShowMessage("creating file based defaults", std::string(), MsgButtons::Ok, MsgIcon::Information);
         if (path.empty())
             return result;
-        if (!ini.Open(path, false, false, true, false)) {
-            if (!WriteDefaultControllerFile(programDir, game.board, path) ||
-                !ini.Open(path, false, false, true, false))
+        if (!openFilled(ini, path)) {
+            if (!WriteDefaultControllerFile(programDir, game.board, path) || !openFilled(ini, path))
                 return result;
         }
         result.fromDefaults = true;

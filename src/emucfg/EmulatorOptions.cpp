@@ -121,7 +121,7 @@ std::string FormatEmulatorOptions(const EmulatorOptions& options) {
         t += o.name;
         t += '=';
         if (o.kind == Kind::Text)
-            t += options.*o.text;
+            AppendOneLine(t, options.*o.text);
         else
             t += options.*o.flag ? "yes" : "no";
         t += kEol;
@@ -139,15 +139,16 @@ bool LoadEmulatorOptions(const std::string& programDir, const std::string& name,
     std::string file = EmulatorOptionFile(name);
     if (file.empty())
         return false;
-    std::optional<std::string> text = ReadWholeFile(JoinPath(programDir, file));
+    // An empty file (left by a kill or a full disk) counts as missing.
+    std::optional<std::string> text = ReadConfigFile(JoinPath(programDir, file));
     if (!text) {
         ShowMessage("Creating new cfg file based on default ", std::string(), MsgButtons::Ok,
                     MsgIcon::Information);
         const std::string defaultPath = JoinPath(programDir, kDefaultOptionFile);
-        text = ReadWholeFile(defaultPath);
+        text = ReadConfigFile(defaultPath);
         if (!text) {
             WriteDefaultEmulatorOptions(programDir);
-            text = ReadWholeFile(defaultPath);
+            text = ReadConfigFile(defaultPath);
         }
     }
     // Nothing readable (a read-only program directory): the values stay as they were.
@@ -178,19 +179,19 @@ std::string ReadRomsDirectoryOption(const std::string& programDir, const std::st
     if (file.empty())
         return {};
     const std::string path = JoinPath(programDir, file);
-    std::optional<std::string> text = ReadWholeFile(path);
+    std::optional<std::string> text = ReadConfigFile(path);
     if (!text) {
         const std::string fallback = JoinPath(programDir, "kivo.cfg");
         if (FileExists(fallback)) {
             EnsureDirectoryPath(JoinPath(programDir, kOptionDirectory));
             // The copy is what later runs read; when it cannot be made, the source still answers.
-            if (auto bytes = ReadWholeFile(fallback)) {
+            if (auto bytes = ReadConfigFile(fallback)) {
                 WriteFileAtomically(path, *bytes);
                 text = std::move(bytes);
             }
         } else {
             WriteDefaultEmulatorOptions(programDir);
-            text = ReadWholeFile(JoinPath(programDir, kDefaultOptionFile));
+            text = ReadConfigFile(JoinPath(programDir, kDefaultOptionFile));
         }
     }
     std::string result;

@@ -3,7 +3,8 @@
 #include "app/FileIO.h"
 #include "platform/ProgramDirectory.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,15 +23,14 @@ void AppendWithCrLf(std::string& out, std::string_view text) {
 
 // True when the file exists, is not empty and its last byte is not a line feed.
 bool LacksFinalLineEnd(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    const int fd = OpenRegularFile(path);
+    if (fd < 0)
         return false;
-    std::streamoff size = in.tellg();
-    if (size <= 0)
-        return false;
-    in.seekg(size - 1);
-    char last = 0;
-    return in.get(last) && last != '\n';
+    struct stat st {};
+    char last = '\n';
+    const bool known = ::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1;
+    ::close(fd);
+    return known && last != '\n';
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +21,24 @@ std::string WithoutTrailingSlash(std::string dir) {
 
 // XDG_DESKTOP_DIR="..." from user-dirs.dirs: shell-style double-quoted, "$HOME/..." or absolute.
 std::optional<std::string> DesktopFromUserDirs(const std::string& path, const char* home) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    // Opened without blocking and read only when it is a regular file (a FIFO must not hang us).
+    std::string text;
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return std::nullopt;
+        struct stat st {};
+        bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        char buf[4096];
+        ssize_t n = 0;
+        while (regular && ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
+            if (n > 0)
+                text.append(buf, static_cast<size_t>(n));
+        ::close(fd);
+        if (!regular)
+            return std::nullopt;
+    }
+    std::istringstream in(text);
     std::optional<std::string> result;
     std::string line;
     while (std::getline(in, line)) {

@@ -2,6 +2,7 @@
 
 #include "app/FileIO.h"
 #include "app/IniFile.h"
+#include "app/TextLines.h"
 #include "renderer/GlideKeys.h"
 #include "renderer/LineFile.h"
 
@@ -77,16 +78,6 @@ int ComboPosition(int value, int items) {
     return value >= 0 && value < items ? value : kNoChoice;
 }
 
-// A value typed into an edit stays on its line: line breaks would start new keys.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n')
-            out += c;
-    return out;
-}
-
 template <class S> void ApplyLine(const LineKey<S>& k, std::string_view value, S& s) {
     switch (k.kind) {
     case KeyKind::Text:
@@ -159,7 +150,8 @@ ConfigFileResult ProcessLineFile(const std::string& programDir, std::string_view
             s = S{};
             return ConfigFileResult::Refused;
         }
-        auto text = safe ? ReadWholeFile(path) : std::nullopt;
+        // An empty file (left by a kill or a full disk) counts as missing and gets the defaults.
+        auto text = safe ? ReadConfigFile(path) : std::nullopt;
         if (!text)
             return ProcessLineFile(programDir, fileName, ConfigFileMode::Defaults, s, apply, serialize);
         apply(*text, s);
@@ -219,7 +211,7 @@ void SetFlag(CIniFile& ini, const IniKey& k, bool v) {
     ini.SetInt(k.section, k.key, v ? 1 : 0);
 }
 void SetText(CIniFile& ini, const IniKey& k, std::string_view v) {
-    ini.SetValue(k.section, k.key, OneLine(v));
+    ini.SetValue(k.section, k.key, v);
 }
 
 bool OpenSoftGpuFile(const std::string& path, CIniFile& ini) {
@@ -296,6 +288,12 @@ ConfigFileResult ProcessConfigFile(const std::string& programDir, std::string_vi
         bool opened = safe && OpenSoftGpuFile(path, ini);
         // Not opened: the store is empty, so every value takes its default.
         ReadSoftGpuSettings(ini, s);
+        // An empty file on disk (left by a kill or a full disk) is rewritten with the defaults; a
+        // missing one is written by the next save.
+        if (opened && ini.Empty() && FileExists(path)) {
+            WriteSoftGpuSettings(ini, s);
+            WriteFileAtomically(path, ini.Serialize());
+        }
         if (!safe && !fileName.empty())
             return ConfigFileResult::Refused;
         return opened ? ConfigFileResult::Loaded : ConfigFileResult::DefaultsShown;

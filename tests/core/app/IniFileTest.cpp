@@ -14,8 +14,8 @@ struct Lookup {
     bool caseInsensitive;
     const char* section;
     const char* key;
-    const char* value;    // GetValue
-    const char* raw;      // GetRawValue
+    const char* value; // GetValue
+    const char* raw;   // GetRawValue
 };
 
 class IniLookup : public ::testing::TestWithParam<Lookup> {};
@@ -67,7 +67,7 @@ TEST(IniFile, UnmodifiedStoreNeverTouchesItsFile) {
     {
         CIniFile ini;
         ASSERT_TRUE(ini.Open(path, true, false, true, false));
-        ini.SetValue("a", "K", "1");  // same value: not a change
+        ini.SetValue("a", "K", "1"); // same value: not a change
         ini.SetValue("A", "k", "1");
         EXPECT_FALSE(ini.IsModified());
     }
@@ -133,14 +133,22 @@ TEST(IniFile, OpenFailuresLeaveAnEmptyStoreThatNeverWrites) {
     EXPECT_FALSE(d.Open(dir / "adir", true, true));
 }
 
-TEST(IniFile, CreateIfMissingLeavesAnEmptyFile) {
+// Create-if-missing promises a write on save: no empty file is made, before or after.
+TEST(IniFile, CreateIfMissingCreatesTheFileOnlyByWritingIt) {
     TempDir dir;
     {
         CIniFile ini;
         EXPECT_TRUE(ini.Open(dir / "new.ini", true, true));
+        EXPECT_EQ(ini.FilePath(), dir / "new.ini");
+        EXPECT_FALSE(dir.Exists("new.ini"));
     }
-    ASSERT_TRUE(dir.Exists("new.ini"));
-    EXPECT_EQ(*dir.Read("new.ini"), "");
+    EXPECT_FALSE(dir.Exists("new.ini"));
+    {
+        CIniFile ini;
+        EXPECT_TRUE(ini.Open(dir / "new.ini", true, true));
+        ini.SetValue("s", "k", "v");
+    }
+    EXPECT_EQ(*dir.Read("new.ini"), "[s]\r\nk=v\r\n");
 }
 
 TEST(IniFile, SurvivesBinaryGarbageAndLongLines) {
@@ -172,7 +180,7 @@ TEST(IniFile, BackupNamesCountUpFromTheLargestExisting) {
 TEST(IniFile, FailedBackupShowsTheMessageAndStillWrites) {
     TempDir dir;
     std::string path = dir.Write("s.ini", "[A]\nk=1\n");
-    std::filesystem::create_directories(dir / "s.ini.001");  // the backup cannot be made
+    std::filesystem::create_directories(dir / "s.ini.001"); // the backup cannot be made
     RecordingMessageService messages;
     CIniFile ini;
     ASSERT_TRUE(ini.Open(path));
