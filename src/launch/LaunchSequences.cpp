@@ -29,11 +29,30 @@ bool RequireGame(const LaunchWindowState& state) {
 
 } // namespace
 
-bool StoreGameConfig(const std::string& programDir, const std::string& name, const LaunchWindowState& state) {
+std::string StoreGameConfigFiles(const std::string& programDir, const std::string& name,
+                                 const LaunchWindowState& state) {
     GameConfig config = state.config;
     config.renderer = std::string(RendererTypeName(ClampPage(state.activePage)));
-    bool ok = ProcessGameConfig(programDir, name, GameConfigMode::Save, config);
-    return SaveRendererFiles(programDir, name, state.pages) && ok;
+    std::string notWritten;
+    if (!ProcessGameConfig(programDir, name, GameConfigMode::Save, config))
+        notWritten = "kgcfg/" + name + ".cfg";
+    // Every file is tried, as the save button does; the first failure is named.
+    EnsureRendererDirectory(RendererFilePath(programDir, ""));
+    RendererSettingsSet pages = state.pages;
+    for (int i = 0; i < kRendererCount; ++i)
+        if (ProcessRendererConfigFile(programDir, name, i, ConfigFileMode::Save, pages) !=
+                ConfigFileResult::Saved &&
+            notWritten.empty())
+            notWritten = RendererRelativePath(name, i);
+    return notWritten;
+}
+
+bool StoreGameConfig(const std::string& programDir, const std::string& name, const LaunchWindowState& state) {
+    return StoreGameConfigFiles(programDir, name, state).empty();
+}
+
+std::string NotWrittenMessage(const std::string& file) {
+    return file + " could not be written: the game was not started";
 }
 
 LaunchRequest RequestFromState(const LaunchWindowState& state, bool runNow) {
@@ -57,7 +76,13 @@ std::optional<LaunchRequest> PrepareRunNow(const std::string& programDir, const 
     const int page = ClampPage(state.activePage);
     EnsureRendererDirectory(RendererFilePath(programDir, ""));
     RendererSettingsSet pages = state.pages;
-    ProcessRendererConfigFile(programDir, kTempConfigName, page, ConfigFileMode::Save, pages);
+    // The emulator would read an old or missing file: no launch without it.
+    if (ProcessRendererConfigFile(programDir, kTempConfigName, page, ConfigFileMode::Save, pages) !=
+        ConfigFileResult::Saved) {
+        ShowMessage(NotWrittenMessage(RendererRelativePath(kTempConfigName, page)), std::string(),
+                    MsgButtons::Ok, MsgIcon::Stop);
+        return std::nullopt;
+    }
     return RequestFromState(state, true);
 }
 
@@ -66,8 +91,14 @@ std::optional<LaunchRequest> PrepareRunAndSave(const std::string& programDir,
     if (!RequireGame(state))
         return std::nullopt;
     // The save button's store, then the store of the launch itself, as the window does both.
-    StoreGameConfig(programDir, state.setName, state);
-    StoreGameConfig(programDir, state.setName, state);
+    std::string notWritten = StoreGameConfigFiles(programDir, state.setName, state);
+    if (notWritten.empty())
+        notWritten = StoreGameConfigFiles(programDir, state.setName, state);
+    // The emulator would run with files other than the ones shown (or none): it is not started.
+    if (!notWritten.empty()) {
+        ShowMessage(NotWrittenMessage(notWritten), std::string(), MsgButtons::Ok, MsgIcon::Stop);
+        return std::nullopt;
+    }
     GameConfig stored;
     ProcessGameConfig(programDir, state.setName, GameConfigMode::Load, stored);
     LaunchRequest r = RequestFromState(state, false);

@@ -27,13 +27,21 @@ struct LaunchWindowState {
 // What the save button stores for a configuration name: kgcfg/<name>.cfg with the active page as
 // renderer, then the four renderer files. False when any file was not written.
 bool StoreGameConfig(const std::string& programDir, const std::string& name, const LaunchWindowState& state);
+// The same, naming the first file (relative to the program directory) that was not written; empty
+// when every file was.
+std::string StoreGameConfigFiles(const std::string& programDir, const std::string& name,
+                                 const LaunchWindowState& state);
+// "<file> could not be written: the game was not started"
+std::string NotWrittenMessage(const std::string& file);
 
 // Run now: "No Game Selected" without a set name; otherwise the active page is saved under "temp"
-// (nothing else is written) and the request names the temp file of the active page.
+// (nothing else is written) and the request names the temp file of the active page. When that
+// file cannot be written, NotWrittenMessage is shown and nothing is launched.
 std::optional<LaunchRequest> PrepareRunNow(const std::string& programDir, const LaunchWindowState& state);
 
 // Run and save: "No Game Selected" without a set name; otherwise the game's configuration is
-// stored and the request names the game's own files and the renderer stored in kgcfg.
+// stored and the request names the game's own files and the renderer stored in kgcfg. When a file
+// of the game cannot be written, NotWrittenMessage names it and nothing is launched.
 std::optional<LaunchRequest> PrepareRunAndSave(const std::string& programDir, const LaunchWindowState& state);
 
 // The whole launches: prepare, build, run with the state's output and log settings.

@@ -79,6 +79,25 @@ protected:
     std::string prog_;
 };
 
+// A game file that cannot be written (here a file where rcfg/ belongs; root ignores permission
+// bits): run names the file, exits 1 and does not start the emulator.
+TEST_F(LaunchE2E, RunWithUnwritableGameFilesStartsNothing) {
+    InstallStandIn();
+    dir_.Write("kivo home/rcfg", "a file, not a directory");
+    for (const char* mode : {"", "--run-now"}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> args{"run", "sfex"};
+        if (*mode)
+            args.push_back(mode);
+        SpawnCapture run = Cli(args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::string file = *mode ? "rcfg/tempD3D.cfg" : "rcfg/sfexD3D.cfg";
+        EXPECT_NE(run.output.find(file + " could not be written"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("kivo stand-in"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(RunsLog(), "");
+}
+
 TEST_F(LaunchE2E, RunStartsTheStandInWithTheExactArguments) {
     InstallStandIn();
     SpawnCapture printed = Cli({"command-line", "sfex", "--server", "--connect", "10.1.2.3"});

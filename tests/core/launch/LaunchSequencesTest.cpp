@@ -110,6 +110,39 @@ TEST_F(SequenceTest, RunAndSaveStoresTheGameAndNamesItsOwnFiles) {
     EXPECT_TRUE(stored.specific);
 }
 
+// A file of the game that cannot be written (a full disk, a read-only directory): the launch
+// names it and starts nothing. Root ignores permission bits, so the obstacles are a file where a
+// directory belongs and a directory where a file belongs.
+struct UnwritableCase {
+    const char* obstacle; // "name/" makes a directory, else a file
+    bool runNow;
+    const char* named;
+};
+
+class UnwritableGameFiles : public SequenceTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableGameFiles, LaunchNamesTheFileAndStartsNothing) {
+    const UnwritableCase& c = GetParam();
+    const std::string obstacle = c.obstacle;
+    if (obstacle.back() == '/')
+        dir_.Write(obstacle + ".keep", "");
+    else
+        dir_.Write(obstacle, "not a directory");
+    LaunchWindowState s = State(c.runNow ? 2 : 0);
+    LaunchOutcome outcome = c.runNow ? RunNow(dir_.Path(), s) : RunAndSave(dir_.Path(), s);
+    EXPECT_FALSE(outcome.built);
+    EXPECT_TRUE(runner_.calls.empty());
+    ASSERT_EQ(messages_.Texts(), std::vector<std::string>{NotWrittenMessage(c.named)});
+    EXPECT_EQ(messages_.messages[0].icon, MsgIcon::Stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableGameFiles,
+                         ::testing::Values(UnwritableCase{"kgcfg", false, "kgcfg/sfex.cfg"},
+                                           UnwritableCase{"rcfg", false, "rcfg/sfexD3D.cfg"},
+                                           UnwritableCase{"rcfg/sfexGlide.cfg/", false, "rcfg/sfexGlide.cfg"},
+                                           UnwritableCase{"rcfg/tempGlide.cfg/", true, "rcfg/tempGlide.cfg"},
+                                           UnwritableCase{"rcfg", true, "rcfg/tempGlide.cfg"}));
+
 TEST_F(SequenceTest, SoftGpuWithItsFileOptionOffNamesNoFile) {
     LaunchWindowState s = State(3);
     s.pages.softGpu.cfgFile = false;
