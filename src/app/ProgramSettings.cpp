@@ -10,6 +10,18 @@ bool Open(CIniFile& ini, const std::string& programDir) {
                     /*caseInsensitive=*/true, /*backupOnWrite=*/false);
 }
 
+bool Save(CIniFile& ini) {
+    ini.SetAutoSave(false);
+    if (!ini.IsModified())
+        return true;
+    return !ini.FilePath().empty() && WriteFileAtomically(ini.FilePath(), ini.Serialize());
+}
+
+std::string NotSavedMessage(const std::string& programDir) {
+    return JoinPath(programDir, std::string(kFileName)) +
+           " could not be written: the settings of this session were not saved";
+}
+
 int ReadInt(const CIniFile& ini, const SettingKey& key) {
     return ini.GetInt(key.section, key.key, key.def);
 }

@@ -59,6 +59,13 @@ inline constexpr SettingKey kPreviousSel{kOptions, "PreviousSel", ""};
 // create-if-missing, case-insensitive, no backup.
 bool Open(CIniFile& ini, const std::string& programDir);
 
+// Writes the store now when it was modified and turns its auto-save off, so the write happens
+// once. False when it was modified but could not be written (disk full, or the file could not be
+// opened at start): the file on disk stays as it was.
+bool Save(CIniFile& ini);
+// What the user is told once when Save fails, naming the file.
+std::string NotSavedMessage(const std::string& programDir);
+
 // Leading-digit number of the value, the default when the key is missing (an empty default
 // reads as 0).
 int ReadInt(const CIniFile& ini, const SettingKey& key);

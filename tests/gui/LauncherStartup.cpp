@@ -7,6 +7,7 @@
 #include "ui/ResourceIds.h"
 
 #include "platform/ProgramDirectory.h"
+#include "support/FileSizeLimit.h"
 
 #include <QImage>
 #include <QProcess>
@@ -38,6 +39,7 @@ private slots:
     void upgradeQuestionComesOnce();
     void upgradeYesRegeneratesDats();
     void negativeRolloverTimeIsStoredAsZero();
+    void unwritableSettingsAreToldOnce();
     void helpAndVersionNeedNoDisplay();
     void screenshotCommandWritesPicture();
 };
@@ -211,6 +213,32 @@ void LauncherStartup::upgradeYesRegeneratesDats() {
     QCOMPARE(f.runner.runs[0].argv, (std::vector<std::string>{"kivo", "--list-sets"}));
     f.Destroy();
     QCOMPARE(f.IniValue("Version", "Ini version"), std::string("1.5"));
+}
+
+// KiVoGUI.ini cannot be written when the window ends (a full disk): the user is told once, by
+// the file's name, and the old file stays as it was.
+void LauncherStartup::unwritableSettingsAreToldOnce() {
+    LauncherFixture f;
+    const std::string old = "[Version]\r\nIni version=1.5\r\n[Program Settings]\r\nSort Col=1\r\n";
+    f.WriteIni(old);
+    f.WriteDat("game", 1, "Game");
+    SetProgramDirectory(f.ProgramDir());
+    std::unique_ptr<FileSizeLimit> full;
+    f.AnswerNextDialog([&full](QDialog& d) {
+        d.close(); // the close stores the column widths and the window offsets
+        full = std::make_unique<FileSizeLimit>(8);
+        return int(QDialog::Rejected);
+    });
+    CLauncherApp app;
+    app.InitInstance();
+    full.reset();
+    QVERIFY(app.DialogRun());
+    QCOMPARE(f.messages.messages.size(), size_t(1));
+    const std::string iniPath = f.ProgramDir() + "KiVoGUI.ini";
+    QVERIFY2(f.messages.messages[0].text.find(iniPath) != std::string::npos,
+             f.messages.messages[0].text.c_str());
+    QCOMPARE(f.messages.messages[0].icon, MsgIcon::Stop);
+    QCOMPARE(f.IniText(), old);
 }
 
 void LauncherStartup::negativeRolloverTimeIsStoredAsZero() {
