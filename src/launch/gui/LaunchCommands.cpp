@@ -99,8 +99,8 @@ void CLaunchCommands::OnRunAndSave() {
         return;
     const LaunchWindowState state = CollectState();
     ScopedBackgroundRunner background;
-    RunAndSave(dlg_.ProgramDir(), state, Hooks(background.Runner()));
-    if (!state.setName.empty())
+    const LaunchOutcome outcome = RunAndSave(dlg_.ProgramDir(), state, Hooks(background.Runner()));
+    if (outcome.built) // the game's configuration was stored
         dlg_.SetSettingsChanged(false);
 }
 
