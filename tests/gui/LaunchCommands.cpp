@@ -7,9 +7,11 @@
 #include "launch/DebugLog.h"
 #include "launch/LaunchSequences.h"
 #include "launch/Shortcut.h"
+#include "launch/gui/GameConfigPane.h"
 #include "launch/gui/LaunchCommands.h"
 #include "launch/gui/OutputDlg.h"
 #include "platform/PosixProcessRunner.h"
+#include "renderer/gui/PropertyPage.h"
 #include "support/DesktopExec.h"
 #include "support/LauncherFixture.h"
 #include "ui/CtrlId.h"
@@ -122,6 +124,8 @@ private slots:
     void noGameSelected();
     void runNowWritesOnlyTheTempFile();
     void runAndSaveStoresAndNamesTheGameFiles();
+    void runNowFollowsTheActivePageRunAndSaveTheStoredOne();
+    void softGpuWithoutItsFileAndTheControllerFlag();
     void argumentVectorsMatchTheCore();
     void networkControlsAtTheMomentOfTheLaunch();
     void capturedOutputDialogAndLog();
@@ -193,6 +197,77 @@ void LaunchCommandsTest::runAndSaveStoresAndNamesTheGameFiles() {
         QVERIFY2(f.dir.Exists(std::string("rcfg/tekken") + type + ".cfg"), type);
     QVERIFY(!f.dir.Exists("rcfg/tempD3D.cfg"));
     QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(f.messages.messages.empty());
+}
+
+void LaunchCommandsTest::runNowFollowsTheActivePageRunAndSaveTheStoredOne() {
+    LauncherFixture f;
+    f.dir.Write("kgcfg/sfex.cfg",
+                "[Plugins]\r\nController=0\r\nRenderer=OpenGL\r\nTrainer=0\r\n[Config]\r\nSpecific=0\r\n");
+    CLauncherDlg& dlg = BuildWithGames(f);
+    QVERIFY(SelectGame(dlg, "sfex"));
+    CGameConfigPane* pane = dlg.ConfigPane();
+    QCOMPARE(pane->ActivePage(), 1); // the stored renderer is in front after the load
+    pane->SetActivePage(0);          // the user brings D3D to the front
+    const std::string p = f.ProgramDir();
+    const std::string kgcfg = f.dir.Read("kgcfg/sfex.cfg").value_or("");
+
+    auto before = Snapshot(p);
+    QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
+    QCOMPARE(f.runner.runs.size(), size_t(1));
+    QCOMPARE(f.runner.runs[0].argv[3], "--renderer=" + p + "d3d_renderer.kvo");
+    QCOMPARE(f.runner.runs[0].argv[4], "--use-renderer-cfg-file=" + p + "rcfg/tempD3D.cfg");
+    auto after = Snapshot(p);
+    QVERIFY(after.count("rcfg/tempD3D.cfg"));
+    after.erase("rcfg/tempD3D.cfg");
+    QVERIFY(after == before); // kgcfg still says OpenGL; no game file was touched
+    QCOMPARE(f.dir.Read("kgcfg/sfex.cfg").value_or(""), kgcfg);
+    QVERIFY(pane->ConfigChanged()); // run now keeps the change for a later save
+
+    // Run and save stores the page in front and follows what it stored.
+    QVERIFY(SendCommand(&dlg, IDC_RUN_AND_SAVE));
+    QCOMPARE(f.runner.runs.size(), size_t(2));
+    QCOMPARE(f.runner.runs[1].argv[3], "--renderer=" + p + "d3d_renderer.kvo");
+    QCOMPARE(f.runner.runs[1].argv[4], "--use-renderer-cfg-file=" + p + "rcfg/sfexD3D.cfg");
+    QVERIFY(f.dir.Read("kgcfg/sfex.cfg").value_or("").find("Renderer=D3D\r\n") != std::string::npos);
+    // The values the window shows reached both files alike.
+    QCOMPARE(f.dir.Read("rcfg/sfexD3D.cfg"), f.dir.Read("rcfg/tempD3D.cfg"));
+    QVERIFY(!pane->ConfigChanged());
+    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(f.messages.messages.empty());
+}
+
+void LaunchCommandsTest::softGpuWithoutItsFileAndTheControllerFlag() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = BuildWithGames(f);
+    QVERIFY(SelectGame(dlg, "sfex"));
+    CGameConfigPane* pane = dlg.ConfigPane();
+    pane->SetActivePage(3);
+    Button(pane->Page(3), IDC_PP_CFG_FILE)->setChecked(false);
+    pane->SetUseController(true);
+    const std::string p = f.ProgramDir();
+
+    // The controller files are missing: the three messages, no controller options.
+    QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
+    QCOMPARE(f.runner.runs.size(), size_t(1));
+    QCOMPARE(f.runner.runs[0].argv,
+             (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg", "--renderer=" + p + "gpuPeopsSoft.dll"}));
+    std::vector<std::string> captions;
+    for (const auto& m : f.messages.messages)
+        captions.push_back(m.caption);
+    QCOMPARE(captions, (std::vector<std::string>{"No controller config file found", "No controller plugin found",
+                                                 "Unable to use controller plugin"}));
+
+    // With both files the controller part comes after the renderer and before the network part.
+    f.messages.messages.clear();
+    f.dir.Write("pcfg/sfexcp.cfg", "[Keys]\r\n");
+    f.dir.Write("pcfg/controller.kvo", "plug-in");
+    Button(&dlg, IDC_RUN_SERVER)->click();
+    QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
+    QCOMPARE(f.runner.runs[1].argv,
+             (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg", "--renderer=" + p + "gpuPeopsSoft.dll",
+                   "--controller=" + p + "pcfg/controller.kvo", "--use-controller-cfg-file=" + p + "pcfg/sfexcp.cfg",
+                   "--netgame-server"}));
     QVERIFY(f.messages.messages.empty());
 }
 

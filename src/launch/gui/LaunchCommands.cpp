@@ -4,6 +4,7 @@
 #include "app/ProgramSettings.h"
 #include "launch/Shortcut.h"
 #include "launch/gui/BackgroundRunner.h"
+#include "launch/gui/GameConfigPane.h"
 #include "launch/gui/OutputDlg.h"
 #include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
@@ -49,8 +50,9 @@ LaunchWindowState CLaunchCommands::CollectState() const {
     if (row >= 0)
         state.gameNumberText = list->GetItemText(row, 0);
     state.setName = dlg_.SelectedSetName();
-    state.config.specific = Checked(&dlg_, IDC_USE_GAME_SETTINGS);
-    state.config.trainer = Checked(&dlg_, IDC_USE_TRAINER);
+    // The page in front, the four pages' values, 1041, 1121 and the use-controller flag.
+    if (CGameConfigPane* pane = dlg_.ConfigPane())
+        pane->FillLaunchState(state);
     state.netServer = Checked(&dlg_, IDC_RUN_SERVER);
     state.netConnect = Checked(&dlg_, IDC_CONNECT_TO_IP);
     if (auto* address = qobject_cast<CIpAddressCtrl*>(GetDlgItem(&dlg_, IDC_SERVER_ADDRESS)))
@@ -99,9 +101,12 @@ void CLaunchCommands::OnRunAndSave() {
         return;
     const LaunchWindowState state = CollectState();
     ScopedBackgroundRunner background;
-    RunAndSave(dlg_.ProgramDir(), state, Hooks(background.Runner()));
-    if (!state.setName.empty())
+    const LaunchOutcome outcome = RunAndSave(dlg_.ProgramDir(), state, Hooks(background.Runner()));
+    if (outcome.built) { // the game's configuration was stored: nothing is left to save
+        if (CGameConfigPane* pane = dlg_.ConfigPane())
+            pane->ClearChangeFlags();
         dlg_.SetSettingsChanged(false);
+    }
 }
 
 bool CLaunchCommands::EnsureShortcutIcon() const {
