@@ -5,12 +5,15 @@
 #include "app/IniFile.h"
 #include "controller/gui/ControllerDlg.h"
 #include "controller/gui/FavCombos.h"
+#include "launch/gui/GameConfigPane.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
 #include "ui/CtrlId.h"
+#include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -20,6 +23,9 @@ class ControllerCommands : public QObject {
     Q_OBJECT
 private slots:
     void favouriteCombosMenu();
+    void buttonWithoutSelection();
+    void buttonOnTheSelectedGame();
+    void contextItemTextAndCancel();
     void commandWithoutGame();
     void firstConfigurationFromTheBoardDefaults();
     void cancelWritesNothing();
@@ -32,6 +38,82 @@ QString LabelText(QWidget* dlg, int id) {
     return static_cast<QLabel*>(GetDlgItem(dlg, id))->text();
 }
 } // namespace
+
+namespace {
+// The main window on one game of board `board`, selected as a click selects it.
+CLauncherDlg& WindowOnGame(LauncherFixture& f, const char* board, bool select = true) {
+    f.dir.Write("dats/tekken.dat",
+                std::string("Name=tekken\r\nDescription=Tekken\r\nGameNumber=4\r\nSystem=") + board + "\r\n");
+    CLauncherDlg& dlg = f.Build();
+    if (select) {
+        dlg.GameList()->SelectRow(0);
+        dlg.OnSelectionChanged();
+    }
+    return dlg;
+}
+} // namespace
+
+void ControllerCommands::buttonWithoutSelection() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = WindowOnGame(f, "ZN1", false);
+    dlg.ConfigPane()->SetUseController(true);
+    QVERIFY(SendCommand(&dlg, IDC_CONTROLLER_SETTINGS));
+    QCOMPARE(f.messages.Texts().back(), std::string("No game selected"));
+    QVERIFY(!dlg.ConfigPane()->UseController());
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+    dlg.UpdateContextMenu();
+    QVERIFY(!GetCommand(&dlg, ID_CTX_CONTROLLER)->isEnabled());
+}
+
+void ControllerCommands::buttonOnTheSelectedGame() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = WindowOnGame(f, "KN1");
+    QVERIFY(!dlg.ConfigPane()->UseController());
+    QStringList seen;
+    f.AnswerNextDialog([&](QDialog& d) {
+        seen << d.windowTitle()
+             << QString::number(
+                    static_cast<QAbstractButton*>(GetDlgItem(&d, IDC_CTRL_USE_PLUGIN))->isChecked())
+             << QString::number(GetDlgItem(&d, IDC_CTRL_BUTTON3)->isVisibleTo(&d));
+        SendCommand(&d, IDC_CTRL_USE_PLUGIN);
+        SendCommand(&d, IDOK);
+        return d.result();
+    });
+    QVERIFY(SendCommand(&dlg, IDC_CONTROLLER_SETTINGS));
+    QCOMPARE(seen, QStringList({"Tekken controller setup", "0", "0"}));
+    QCOMPARE(f.messages.Texts().back(), std::string("creating file based defaults"));
+    QVERIFY(dlg.ConfigPane()->UseController());
+    QVERIFY(dlg.SettingsChanged());
+    CIniFile ini;
+    QVERIFY(ini.Open(f.dir / "pcfg/tekkencp.cfg"));
+    QCOMPARE(ini.GetValue("player2", "btn2"), std::string("j2b2"));
+    QVERIFY(ini.Open(f.dir / "kgcfg/tekken.cfg"));
+    QCOMPARE(ini.GetValue("Plugins", "Controller"), std::string("1"));
+    dlg.UpdateContextMenu();
+    QCOMPARE(GetCommand(&dlg, ID_CTX_CONTROLLER)->text(), QStringLiteral("Edit Controller config"));
+}
+
+void ControllerCommands::contextItemTextAndCancel() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = WindowOnGame(f, "ZN1");
+    dlg.UpdateContextMenu();
+    QAction* item = GetCommand(&dlg, ID_CTX_CONTROLLER);
+    QVERIFY(item->isEnabled());
+    QCOMPARE(item->text(), QStringLiteral("조종기 플러그인 사용"));
+    const std::optional<std::string> kgcfg = f.dir.Read("kgcfg/tekken.cfg");
+    QString opened;
+    f.AnswerNextDialog([&](QDialog& d) {
+        opened = QString::fromLatin1(d.metaObject()->className());
+        SendCommand(&d, IDC_CTRL_USE_PLUGIN);
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(SendCommand(&dlg, ID_CTX_CONTROLLER));
+    QCOMPARE(opened, QStringLiteral("CControllerDlg"));
+    QVERIFY(!dlg.ConfigPane()->UseController());
+    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!f.dir.Exists("pcfg/tekkencp.cfg"));
+    QCOMPARE(f.dir.Read("kgcfg/tekken.cfg"), kgcfg);
+}
 
 void ControllerCommands::commandWithoutGame() {
     LauncherFixture f;

@@ -4,12 +4,16 @@
 
 #include "controller/ControllerSettings.h"
 
+#include <QObject>
+
 #include <string>
 
+class CLauncherDlg;
 class QWidget;
 
 struct ControllerCommandResult {
-    bool saved = false;               // the dialog ended with OK and the game's file was written
+    bool accepted = false;            // the dialog ended with OK
+    bool saved = false;               // ... and the game's file was written
     bool useControllerPlugin = false; // the game's use-controller-plug-in flag after the command
     bool flagChanged = false;         // ... which differs from the one given
 };
@@ -22,3 +26,19 @@ ControllerCommandResult RunControllerCommand(QWidget* parent, const std::string&
 
 // Menu 32799: the favourite combos library on its own.
 void RunFavouriteCombos(QWidget* parent, const std::string& programDir);
+
+// The window side: button 1065 (which context item 32793 reaches) on the selected game, with
+// the window's use-controller-plug-in flag, and menu 32799.
+class CControllerCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit CControllerCommands(CLauncherDlg& dialog);
+    void Attach();
+
+    // The selected row as the controller command sees it; an empty set name when none.
+    ControllerGame SelectedGame() const;
+    void OnControllerSettings();
+
+private:
+    CLauncherDlg& dlg_;
+};

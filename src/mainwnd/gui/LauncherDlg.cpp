@@ -94,6 +94,7 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     emulatorCfgCommands_ = new CEmulatorCfgCommands(*this);
     emulatorCfgCommands_->Attach();
     new CLaunchCommands(*this);
+    (new CControllerCommands(*this))->Attach();
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();
@@ -284,8 +285,6 @@ void CLauncherDlg::ConnectCommands() {
     connect(GetCommand(this, ID_CTX_IMAGE_AS_DEFAULT), &QAction::triggered, screenshots_,
             &CScreenshotPanel::OnSetImageAsDefault);
     onCommand(ID_HELP_ABOUT, &CLauncherDlg::OnAbout);
-    connect(GetCommand(this, ID_OPTIONS_FAV_COMBOS), &QAction::triggered, this,
-            [this] { RunFavouriteCombos(this, programDir_); });
     connect(GetCommand(this, IDM_ABOUTBOX), &QAction::triggered, this,
             [this] { OnSysCommand(IDM_ABOUTBOX); });
 
