@@ -2,6 +2,7 @@
 // 1041, the edit button 1043 and its context command 32794, each with the catalogue reload that
 // lets a changed ROM folder show in the list.
 
+#include "app/IniFile.h"
 #include "emucfg/gui/EmulatorCfgDlg.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
@@ -94,6 +95,9 @@ class EmulatorCfgWindow : public QObject {
 private slots:
     void defaultSettingsReloadOnOk_data();
     void defaultSettingsReloadOnOk();
+    void switchTickedRunsTheDialogAndStores_data();
+    void switchTickedRunsTheDialogAndStores();
+    void switchClearedReloadsWithTheDefaultFile();
     void editButtonTicksOnOkAndRestoresOnCancel_data();
     void editButtonTicksOnOkAndRestoresOnCancel();
     void defaultButtonThenOkWritesDefaultsAndReloads();
@@ -128,6 +132,55 @@ void EmulatorCfgWindow::defaultSettingsReloadOnOk() {
         QCOMPARE(*f.dir.Read("kcfg/defaultkivo.cfg"), before);
     QVERIFY(f.messages.messages.empty());
     QVERIFY(f.unexpectedDialogs.isEmpty());
+}
+
+void EmulatorCfgWindow::switchTickedRunsTheDialogAndStores_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("ok") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void EmulatorCfgWindow::switchTickedRunsTheDialogAndStores() {
+    QFETCH(bool, confirm);
+    LauncherFixture f;
+    CLauncherDlg& dlg = Window(f, "otherroms");
+    QCOMPARE(Status(dlg), QString::fromUtf8(kNoRom));
+    QString caption;
+    AnswerSettings(f, confirm ? SetRomsAndConfirm("./otherroms") : [](CEmulatorCfgDlg& d) {
+        qobject_cast<QLineEdit*>(GetDlgItem(&d, IDC_EMU_ROMS_DIRECTORY))->setText("./otherroms");
+        Cancel(d);
+    }, &caption);
+    Button(&dlg, IDC_USE_GAME_SETTINGS)->click();
+    QCOMPARE(caption, QString::fromUtf8("KiVo 설정 sfexkivo.cfg"));
+    QCOMPARE(Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked(), confirm);
+    QCOMPARE(f.dir.Exists("kcfg/sfexkivo.cfg"), confirm);
+    // The switch is stored in the game's kgcfg file either way, and the change is offered for saving.
+    CIniFile kgcfg;
+    QVERIFY(kgcfg.Open(f.dir / "kgcfg/sfex.cfg"));
+    QCOMPARE(kgcfg.GetValue("Config", "Specific"), std::string(confirm ? "1" : "0"));
+    QVERIFY(dlg.SettingsChanged());
+    // The game's own file names the folder holding its archive: the reloaded row shows it.
+    QCOMPARE(Status(dlg), QString::fromUtf8(confirm ? kGood : kNoRom));
+    QVERIFY(dlg.GameList()->GetSelectedRow() == 0);
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+}
+
+void EmulatorCfgWindow::switchClearedReloadsWithTheDefaultFile() {
+    LauncherFixture f;
+    f.dir.Write("kgcfg/sfex.cfg",
+                "[Plugins]\r\nController=0\r\nRenderer=D3D\r\nTrainer=0\r\n[Config]\r\nSpecific=1\r\n");
+    f.dir.Write("kcfg/sfexkivo.cfg", "--roms-directory=./nowhere\r\n");
+    CLauncherDlg& dlg = Window(f, "roms");
+    QVERIFY(Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
+    QCOMPARE(Status(dlg), QString::fromUtf8(kNoRom));
+    Button(&dlg, IDC_USE_GAME_SETTINGS)->click();
+    QVERIFY(!Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
+    CIniFile kgcfg;
+    QVERIFY(kgcfg.Open(f.dir / "kgcfg/sfex.cfg"));
+    QCOMPARE(kgcfg.GetValue("Config", "Specific"), std::string("0"));
+    QCOMPARE(Status(dlg), QString::fromUtf8(kGood));
+    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(f.unexpectedDialogs.isEmpty()); // no dialog for clearing
 }
 
 void EmulatorCfgWindow::editButtonTicksOnOkAndRestoresOnCancel_data() {

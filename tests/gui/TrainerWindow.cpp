@@ -75,6 +75,7 @@ private slots:
     void numbersWithoutADialog();
     void withoutTrainerProgram();
     void unwritableTrainerIniIsNotTicked();
+    void choiceSurvivesARestart();
 };
 
 void TrainerWindow::boxSitsBesideTheButton() {
@@ -302,6 +303,38 @@ void TrainerWindow::unwritableTrainerIniIsNotTicked() {
         QVERIFY(!Button(&dlg, IDC_USE_TRAINER)->isChecked());
         QVERIFY(!dlg.SettingsChanged());
     }
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+}
+
+void TrainerWindow::choiceSurvivesARestart() {
+    LauncherFixture f;
+    f.dir.Write("Kivo 0.9 Trainer.exe", "MZ");
+    f.WriteDat("sfex", 1, "Street Fighter EX");
+    f.WriteDat("tekken2", 22, "Tekken II");
+    auto select = [](CLauncherDlg& dlg, const char* set) {
+        for (int r = 0; r < dlg.GameList()->GetItemCount(); ++r)
+            if (dlg.GameList()->GetItemText(r, 2) == set)
+                dlg.GameList()->SelectRow(r);
+        dlg.OnSelectionChanged();
+    };
+    {
+        CLauncherDlg& dlg = f.Build();
+        select(dlg, "tekken2");
+        AnswerTrainer(f, Confirm);
+        Button(&dlg, IDC_USE_TRAINER)->click();
+        QVERIFY(Button(&dlg, IDC_USE_TRAINER)->isChecked());
+        f.messages.answers.push_back(MsgAnswer::Yes); // "Save settings"
+        select(dlg, "sfex");
+        QVERIFY(!Button(&dlg, IDC_USE_TRAINER)->isChecked());
+        f.CloseWindow();
+        f.Destroy();
+    }
+    QVERIFY(f.dir.Read("kgcfg/tekken2.cfg")->find("Trainer=1") != std::string::npos);
+    CLauncherDlg& again = f.Build();
+    select(again, "tekken2");
+    QVERIFY(Button(&again, IDC_USE_TRAINER)->isChecked());
+    select(again, "sfex");
+    QVERIFY(!Button(&again, IDC_USE_TRAINER)->isChecked());
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 

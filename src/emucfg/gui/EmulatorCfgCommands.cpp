@@ -2,6 +2,7 @@
 
 #include "app/MessageService.h"
 #include "emucfg/gui/EmulatorCfgDlg.h"
+#include "launch/gui/GameConfigPane.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherDlg.h"
 #include "ui/CtrlId.h"
@@ -58,6 +59,8 @@ void CEmulatorCfgCommands::OnUseGameSettings(bool ticked) {
     bool reload = !ticked;
     if (ticked)
         reload = RunGameDialog(name, false) == Outcome::ConfirmedRomFolderChanged;
+    if (CGameConfigPane* pane = dlg_.ConfigPane())
+        pane->WriteGameConfigFile(name);
     dlg_.SetSettingsChanged(true);
     // The catalogue is read after the choice is stored, so the ROM check reads the file that applies now.
     if (reload)

@@ -116,6 +116,8 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     buttons->addWidget(cancel);
     top->addSpacing(6);
     top->addLayout(buttons);
+    // Wide enough for the caption, which names the game.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
     connect(ok, &QPushButton::clicked, this, &CTrainerTypeDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CTrainerTypeDlg::reject);
 }
