@@ -93,8 +93,10 @@ QComboBox* CPropertyPage::MakeList(int id, const char* name, const QStringList& 
     // Stored values are positions: the items keep their order.
     list->addItems(items);
     list->setEditable(withEdit);
-    if (withEdit)
+    if (withEdit) {
         list->setInsertPolicy(QComboBox::NoInsert);
+        list->lineEdit()->setAccessibleName(list->accessibleName());
+    }
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
