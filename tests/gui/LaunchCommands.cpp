@@ -133,6 +133,7 @@ private slots:
     void windowHiddenWhileTheEmulatorRuns();
     void commandsWaitWhileBusy();
     void startFailureIsReported();
+    void filesThatCannotBeStoredStartNothing();
     void shortcutButton();
 };
 
@@ -493,6 +494,30 @@ void LaunchCommandsTest::startFailureIsReported() {
     QVERIFY(f.unexpectedDialogs.isEmpty());
     QVERIFY(!f.dir.Exists(std::string(kDebugLogName)));
     QVERIFY(dlg.isVisible());
+}
+
+void LaunchCommandsTest::filesThatCannotBeStoredStartNothing() {
+    LauncherFixture f;
+    CLauncherDlg& dlg = BuildWithGames(f);
+    QVERIFY(SelectGame(dlg, "sfex"));
+    dlg.SetSettingsChanged(true);
+    // A directory where the game's kgcfg file belongs: it cannot be replaced.
+    std::filesystem::remove(f.dir / "kgcfg/sfex.cfg");
+    std::filesystem::create_directories(f.dir / "kgcfg/sfex.cfg");
+    QVERIFY(SendCommand(&dlg, IDC_RUN_AND_SAVE));
+    QVERIFY(f.runner.runs.empty());
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>{NotWrittenMessage("kgcfg/sfex.cfg")});
+    QCOMPARE(f.messages.messages[0].icon, MsgIcon::Stop);
+    QVERIFY(dlg.isVisible());
+    QVERIFY(dlg.SettingsChanged()); // still unsaved: a later selection change offers the save
+
+    // The temp file of run now cannot be written either: nothing starts.
+    f.messages.messages.clear();
+    std::filesystem::create_directories(f.dir / "rcfg/tempD3D.cfg");
+    QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
+    QVERIFY(f.runner.runs.empty());
+    QCOMPARE(f.messages.messages.size(), size_t(1));
+    QVERIFY(f.messages.messages[0].text.find("tempD3D.cfg") != std::string::npos);
 }
 
 void LaunchCommandsTest::shortcutButton() {
