@@ -110,6 +110,7 @@ private slots:
     void saveWithNothingSelectedWritesDefault();
     void failedRendererWriteIsReported();
     void pagesReadableInTheOpenPane();
+    void oldRendererFilesConvertedAtStart();
 };
 
 void RendererPages::pagesHoldSoftGpuValuesBeforeTheirTabIsShown() {
@@ -428,6 +429,20 @@ void RendererPages::pagesReadableInTheOpenPane() {
         reached = Page(dlg, 0)->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus);
     }
     QVERIFY(reached);
+}
+
+void RendererPages::oldRendererFilesConvertedAtStart() {
+    LauncherFixture f;
+    f.WriteDat("streetex", 1, "Street Fighter EX");
+    f.dir.Write("rcfg/streetex.cfg", "; RendererType=Glide\r\n; Use Controller=1\r\nResolution=8\r\n");
+    CLauncherDlg& dlg = f.Build();
+    QVERIFY(f.dir.Read("rcfg/streetexGlide.cfg"));
+    QVERIFY(!f.dir.Read("rcfg/streetex.cfg"));
+    QVERIFY(f.dir.Read("rcfg/defaultD3D.cfg")); // "default" was loaded after the conversion
+    SelectGame(dlg, "streetex");
+    QCOMPARE(Pane(dlg).ActivePage(), 2);
+    QCOMPARE(Choice(Page(dlg, 2), IDC_PP_GLIDE_RESOLUTION), 8);
+    QVERIFY(Pane(dlg).UseController());
 }
 
 QTEST_MAIN(RendererPages)
