@@ -66,6 +66,8 @@ inline constexpr int IDC_STATIC = 65535;
 
 // Main dialog controls.
 inline constexpr int IDC_GAME_LIST = 1000;
+// The filter box above the game list (no resource of its own: a number no control uses).
+inline constexpr int IDC_GAME_FILTER = 1400;
 inline constexpr int IDC_RUN_NOW = 1001;
 inline constexpr int IDC_SCREENSHOT = 1002;
 inline constexpr int IDC_RUN_AND_SAVE = 1006;

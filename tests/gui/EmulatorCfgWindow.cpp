@@ -124,6 +124,7 @@ void EmulatorCfgWindow::defaultSettingsReloadOnOk() {
         Cancel(d);
     }, &caption);
     QVERIFY(SendCommand(&dlg, ID_OPTIONS_DEFAULT_SETTINGS));
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QCOMPARE(caption, QString::fromUtf8("KiVo 설정 defaultkivo.cfg"));
     QCOMPARE(Status(dlg), QString::fromUtf8(confirm ? kGood : kNoRom));
     if (confirm)
@@ -209,6 +210,7 @@ void EmulatorCfgWindow::editButtonTicksOnOkAndRestoresOnCancel() {
         &caption);
     dlg.UpdateContextMenu();
     QVERIFY(SendCommand(&dlg, command));
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QCOMPARE(caption, QString::fromUtf8("KiVo 설정 sfexkivo.cfg"));
     QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Creating new cfg file based on default "});
     QCOMPARE(Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked(), confirm || ticked);
@@ -232,6 +234,7 @@ void EmulatorCfgWindow::defaultButtonThenOkWritesDefaultsAndReloads() {
         SendCommand(&d, IDOK);
     });
     QVERIFY(SendCommand(&dlg, IDC_EDIT_GAME_SETTINGS));
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QCOMPARE(*f.dir.Read("kcfg/sfexkivo.cfg"),
              Crlf("--roms-directory=./roms\n--use-sound=yes\n--sound-filter-enable=no\n"
                   "--sound-filter-cutoff=22050\n--sound-surround-lite-enable=no\n"
@@ -250,6 +253,7 @@ void EmulatorCfgWindow::contextItemFollowsTheSwitch() {
     QCOMPARE(item->text(), QString::fromUtf8("게임 개별 설정 사용"));
     AnswerSettings(f, [](CEmulatorCfgDlg& d) { SendCommand(&d, IDOK); });
     QVERIFY(SendCommand(&dlg, ID_CTX_GAME_SETTINGS));
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     dlg.UpdateContextMenu();
     QCOMPARE(item->text(), QStringLiteral("Edit Game specific config"));
     QVERIFY(f.unexpectedDialogs.isEmpty());
@@ -266,6 +270,7 @@ void EmulatorCfgWindow::unwritableFileKeepsTheDialog() {
         Cancel(d);
     });
     QVERIFY(SendCommand(&dlg, IDC_EDIT_GAME_SETTINGS));
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QVERIFY(stayedOpen);
     QCOMPARE(f.messages.messages.size(), size_t(2)); // the missing-file notice, then the failed write
     QVERIFY(f.messages.messages[1].text.find("sfexkivo.cfg") != std::string::npos);
@@ -277,8 +282,10 @@ void EmulatorCfgWindow::noGameSelected() {
     LauncherFixture f;
     CLauncherDlg& dlg = Window(f, "roms", false);
     Button(&dlg, IDC_USE_GAME_SETTINGS)->click();
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QVERIFY(!Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
     QVERIFY(SendCommand(&dlg, IDC_EDIT_GAME_SETTINGS));
+    f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"No Game Selected", "No Game Selected"}));
     QVERIFY(!f.dir.Exists("kcfg/kivo.cfg"));
     dlg.UpdateContextMenu();

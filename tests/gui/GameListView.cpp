@@ -10,6 +10,7 @@
 #include "ui/ResourceIds.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 #include <string>
@@ -156,6 +157,7 @@ void GameListView::selectedRowStaysInView() {
         const std::string set = dlg.SelectedSetName();
         const int top = list->visualRect(list->Model()->index(row, 0)).top();
         QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
+        f.WaitForLoad();
         QCOMPARE(dlg.SelectedSetName(), set);
         QVERIFY(SelectedRowInView(list));
         QCOMPARE(list->visualRect(list->Model()->index(list->GetSelectedRow(), 0)).top(), top);
@@ -174,14 +176,16 @@ void GameListView::selectedRowStaysInView() {
     list->scrollToTop();
     QVERIFY(!SelectedRowInView(list));
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
+    f.WaitForLoad();
     QVERIFY(SelectedRowInView(list));
 
     // A filter that keeps it but removes the rows before it.
     list->scrollToTop();
-    list->SetFilter(QStringLiteral("title 00"));
+    auto* box = static_cast<QLineEdit*>(GetDlgItem(&dlg, IDC_GAME_FILTER));
+    box->setText(QStringLiteral("title 00"));
     QCOMPARE(dlg.SelectedSetName(), std::string("game004"));
     QVERIFY(SelectedRowInView(list));
-    list->SetFilter(QString());
+    box->clear();
     QVERIFY(SelectedRowInView(list));
 }
 

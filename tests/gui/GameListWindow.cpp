@@ -254,6 +254,7 @@ void GameListWindow::sortColumnOutOfRangeLeavesInsertionOrder() {
     // Dat files are read in byte order of their names; each row went in at the top.
     QCOMPARE(Texts(dlg, 2), QStringList({"zeta", "gamma", "beta", "alpha2", "alpha"}));
     SendCommand(&dlg, IDC_REREAD_ROMS);
+    f.WaitForLoad();
     QCOMPARE(Texts(dlg, 2), QStringList({"zeta", "gamma", "beta", "alpha2", "alpha"}));
 }
 
@@ -300,6 +301,7 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     f.messages.answers.push_back(MsgAnswer::Yes);
 
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
+    f.WaitForLoad();
     QVERIFY(show->isChecked());
     QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
     QCOMPARE(log.at(0), std::string("save beta"));
@@ -310,6 +312,7 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     QVERIFY(List(dlg)->GetSelectedRow() >= 0); // something stays selected
 
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
+    f.WaitForLoad();
     QVERIFY(!show->isChecked());
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Show Available"), std::string("0"));
     QCOMPARE(Texts(dlg, 2).size(), 7);
@@ -334,6 +337,7 @@ void GameListWindow::rereadKeepsTheSelectedGame() {
     // The game's changes are not offered for saving by the rows' own moves during the load.
     dlg.SetSettingsChanged(true);
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
+    f.WaitForLoad();
     QCOMPARE(dlg.SelectedSetName(), std::string("gamma"));
     QCOMPARE(List(dlg)->GetSelectedRow(), before + 2);
     QCOMPARE(dlg.RememberedRow(), before + 2);
@@ -350,6 +354,7 @@ void GameListWindow::rereadFallsBackToTheIndex() {
     ClickRow(dlg, row);
     std::filesystem::remove(f.dir / "dats/beta.dat");
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
+    f.WaitForLoad();
     // The row at beta's old place before the sort (rows go in at the top: zeta, gamma, ...),
     // which then moves with the sort.
     QCOMPARE(dlg.SelectedSetName(), std::string("gamma"));
@@ -542,6 +547,7 @@ void GameListWindow::createDatsReloadsTheList() {
     ClickHeader(dlg, 2); // descending by set name
     f.runner.nextOutput = "banner\n\rFirst Game [one]\na.bin    00000001\n\rSecond [two]\nb.bin 00000002\n\r";
     QVERIFY(SendCommand(&dlg, ID_OPTIONS_CREATE_DATS));
+    f.WaitForLoad();
     QCOMPARE(f.runner.runs.size(), size_t(1));
     QCOMPARE(f.runner.runs[0].argv.back(), std::string("--list-sets"));
     QCOMPARE(Texts(dlg, 2), QStringList({"two", "one"}));
@@ -577,6 +583,7 @@ void GameListWindow::auditWritesTheReportAndReloads() {
     ClickRow(dlg, RowOf(dlg, "gamma"));
     WriteGame(f, {40, "new", "newgame", false});
     QVERIFY(SendCommand(&dlg, ID_OPTIONS_CREATE_AUDIT));
+    f.WaitForLoad();
     const std::string report = f.dir.Read("audit_df.txt").value_or("");
     QVERIFY(report.rfind("KiVo GUI rom audit output file\r\ncreated ", 0) == 0);
     QVERIFY(report.find("\r\nnewgame\r\nnewgame.bin Not Found\r\n") != std::string::npos);
@@ -593,6 +600,7 @@ void GameListWindow::emptyCatalogueSelectsNothing() {
     const std::vector<std::string> texts = f.messages.Texts();
     QVERIFY(std::find(texts.begin(), texts.end(), "data creation failed") != texts.end());
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
+    f.WaitForLoad();
     QCOMPARE(List(dlg)->GetSelectedRow(), -1);
 }
 

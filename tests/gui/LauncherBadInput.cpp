@@ -145,6 +145,7 @@ void LauncherBadInput::brokenDatFilesLeaveTheGoodGames() {
     QCOMPARE(RowOf(dlg, "../escape"), -1);
     // The list still sorts and re-reads.
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
+    f.WaitForLoad();
     QVERIFY(RowOf(dlg, "good") >= 0);
     QVERIFY(f.dir.Exists("dats/binary.dat"));
     QVERIFY(std::filesystem::is_directory(f.dir / "dats/folder.dat"));

@@ -1,6 +1,7 @@
 // KiVoGUI: start-up lives in CLauncherApp.
 #include "app/MessageService.h"
 #include "app/gui/LauncherApp.h"
+#include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/QtMessageService.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!screenshot.empty()) {
         launcher.SetOnShown([&screenshot, &status](CLauncherDlg& dlg) {
+            dlg.GameListLogic()->WaitForLoad(); // the picture shows the list, not its progress
             if (!dlg.grab().save(QString::fromStdString(screenshot))) {
                 std::fprintf(stderr, "KiVoGUI: cannot write %s\n", screenshot.c_str());
                 status = 1;

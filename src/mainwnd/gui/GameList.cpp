@@ -5,6 +5,8 @@
 #include "catalogue/AuditReport.h"
 #include "catalogue/DatGeneration.h"
 #include "catalogue/GameRows.h"
+#include "mainwnd/gui/CatalogueLoader.h"
+#include "mainwnd/gui/GameListFilter.h"
 #include "mainwnd/gui/LauncherDlg.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
@@ -12,15 +14,59 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace PS = ProgramSettings;
 
 namespace {
+
 constexpr int kSetNameColumn = static_cast<int>(GameColumn::SetName);
-}
+
+// What needs the list, and so waits for a load: the runs, the game's configuration, the
+// shortcut, the default settings (which reload on OK), the dat generation and the audit.
+// Re-read ROMs and "show available" stay on: they restart the load.
+constexpr int kListCommands[] = {IDC_RUN_NOW,
+                                 IDC_RUN_AND_SAVE,
+                                 IDC_CREATE_SHORTCUT,
+                                 IDC_USE_GAME_SETTINGS,
+                                 IDC_EDIT_GAME_SETTINGS,
+                                 IDC_CONTROLLER_SETTINGS,
+                                 IDC_USE_TRAINER,
+                                 IDC_TRAINER_SETTINGS,
+                                 IDC_SAVE_CONFIG,
+                                 IDC_RESTORE_CONFIG,
+                                 IDC_LOAD_DEFAULTS,
+                                 IDC_SET_AS_DEFAULT,
+                                 ID_FILE_SAVE_AND_RUN,
+                                 ID_FILE_RUN_WITHOUT_SAVING,
+                                 ID_OPTIONS_DEFAULT_SETTINGS,
+                                 ID_OPTIONS_CREATE_DATS,
+                                 ID_OPTIONS_CREATE_AUDIT};
+
+} // namespace
 
 CGameList::CGameList(CLauncherDlg& dialog, GameListHooks hooks)
-    : QObject(&dialog), dlg_(dialog), list_(dialog.GameList()), hooks_(std::move(hooks)) {}
+    : QObject(&dialog), dlg_(dialog), list_(dialog.GameList()), hooks_(std::move(hooks)),
+      loader_(new CCatalogueLoader(this)) {
+    connect(loader_, &CCatalogueLoader::Finished, this, &CGameList::OnJobFinished);
+    connect(loader_, &CCatalogueLoader::Progress, this, &CGameList::ShowProgress);
+    progress_ = new QLabel(&dlg_);
+    progress_->setObjectName(QStringLiteral("catalogueProgress"));
+    progress_->setAlignment(Qt::AlignCenter);
+    progress_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    progress_->setAutoFillBackground(true);
+    progress_->hide();
+    list_->installEventFilter(this);
+}
+
+CGameList::~CGameList() {
+    loader_->StopAndWait();
+}
 
 void CGameList::Attach() {
     connect(list_, &CListCtrlEx::ColumnClicked, this, &CGameList::OnColumnClick);
@@ -32,24 +78,113 @@ void CGameList::Attach() {
         connect(a, &QAction::triggered, this, &CGameList::OnCreateAudit);
     if (QAction* a = GetCommand(&dlg_, ID_VIEW_SHOW_AVAILABLE))
         connect(a, &QAction::triggered, this, &CGameList::OnShowAvailable);
+    filter_ = new CGameListFilter(dlg_, *list_, [this](const QString& text) { ApplyFilter(text); });
 }
 
 std::string CGameList::RememberedName() const {
     return list_->GetItemText(dlg_.RememberedRow(), kSetNameColumn);
 }
 
-void CGameList::Reload(const std::function<void(ICatalogueSink&)>& load) {
-    const bool wasBusy = dlg_.IsBusy();
+// ---------------------------------------------------------------------------------------------
+// Loads
+
+void CGameList::LoadCatalogue(std::function<void()> then) {
+    Request(Job::Load, std::move(then));
+}
+
+bool CGameList::IsLoading() const {
+    return running_;
+}
+
+void CGameList::WaitForLoad() {
+    while (running_)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void CGameList::StopLoading() {
+    if (!running_)
+        return;
+    queued_ = false;
+    thens_.clear();
+    loader_->StopAndWait();
+    running_ = false;
+    progress_->hide();
+    SetCommandsEnabled(true);
+    dlg_.SetBusy(wasBusy_);
+}
+
+void CGameList::Request(Job job, std::function<void()> then) {
+    if (then)
+        thens_.push_back(std::move(then));
+    if (!running_) {
+        wasBusy_ = dlg_.IsBusy();
+        StartJob(job);
+        return;
+    }
+    // One job at a time: the newest request runs next, holding whatever the queued one held.
+    queuedJob_ = queued_ ? std::max(queuedJob_, job) : job;
+    queued_ = true;
+    if (runningJob_ == Job::Load)
+        loader_->RequestStop();
+}
+
+void CGameList::StartJob(Job job) {
+    running_ = true;
+    runningJob_ = job;
     dlg_.SetBusy(true);
+    SetCommandsEnabled(false);
+    ShowProgress(0, 0);
+
+    const std::string dir = dlg_.ProgramDir();
+    const bool generate = job == Job::CreateDats || std::exchange(generateFirst_, false);
+    CatalogueJob work;
+    if (job == Job::Audit) {
+        work = [dir](ICatalogueSink& sink, std::string& audit) {
+            CatalogueLoadResult result;
+            result.stopped = !CreateAuditReport(dir, sink, audit) && sink.StopRequested();
+            return result;
+        };
+    } else {
+        CoreLoader load = coreLoader_;
+        if (!load)
+            load = [](const std::string& d, ICatalogueSink& sink, std::string& audit) {
+                return ::LoadCatalogue(d, sink, audit);
+            };
+        work = [dir, generate, load](ICatalogueSink& sink, std::string& audit) {
+            if (generate)
+                GenerateDats(dir);
+            return load(dir, sink, audit);
+        };
+    }
+    loader_->Start(std::move(work), dlg_.ShowAvailable(), std::move(auditText_));
+}
+
+void CGameList::OnJobFinished(bool stopped) {
+    auditText_ = loader_->TakeAuditText();
+    std::vector<GameRow> rows = loader_->TakeRows();
+    if (!stopped)
+        PutRows(std::move(rows));
+    if (queued_) {
+        queued_ = false;
+        StartJob(queuedJob_);
+        return;
+    }
+    running_ = false;
+    progress_->hide();
+    SetCommandsEnabled(true);
+    dlg_.SetBusy(wasBusy_);
+    std::vector<std::function<void()>> thens;
+    thens.swap(thens_);
+    for (auto& then : thens)
+        then();
+}
+
+void CGameList::PutRows(std::vector<GameRow> rows) {
     const std::string rememberedName = RememberedName();
     const int prevRow = list_->GetSelectedRow();
     const std::string prevName = dlg_.SelectedSetName();
     const int offset = list_->SelectedRowOffset();
-    list_->DeleteAllItems();
-
-    GameRowCollector collector(dlg_.ShowAvailable());
-    load(collector);
-    list_->SetRows(collector.TakeRows());
+    list_->SetRows(std::move(rows));
 
     // The game selected before, by its set name; else whatever stands at its old place.
     int select = -1;
@@ -66,11 +201,68 @@ void CGameList::Reload(const std::function<void(ICatalogueSink&)>& load) {
     // The selected game stays where it stood in the view.
     list_->ShowSelectedRow(offset);
     FollowRememberedGame(rememberedName);
-    dlg_.SetBusy(wasBusy);
+    firstLoadDone_ = true;
 }
 
-void CGameList::LoadCatalogue() {
-    Reload([this](ICatalogueSink& sink) { ::LoadCatalogue(dlg_.ProgramDir(), sink, auditText_); });
+void CGameList::SetCommandsEnabled(bool enabled) {
+    if (!enabled) {
+        if (!disabled_.empty())
+            return;
+        auto off = [this](QObject* o, bool was, auto set) {
+            disabled_.emplace_back(o, was);
+            set(false);
+        };
+        for (int id : kListCommands) {
+            if (QAction* a = GetCommand(&dlg_, id))
+                off(a, a->isEnabled(), [a](bool on) { a->setEnabled(on); });
+            else if (QWidget* w = GetDlgItem(&dlg_, id))
+                off(w, w->isEnabled(), [w](bool on) { w->setEnabled(on); });
+        }
+        off(list_, list_->isEnabled(), [this](bool on) { list_->setEnabled(on); });
+        return;
+    }
+    for (auto [object, was] : disabled_) {
+        if (auto* a = qobject_cast<QAction*>(object))
+            a->setEnabled(was);
+        else if (auto* w = qobject_cast<QWidget*>(object))
+            w->setEnabled(was);
+    }
+    disabled_.clear();
+}
+
+void CGameList::ShowProgress(qulonglong done, qulonglong total) {
+    if (!running_)
+        return;
+    QString text = QString::fromUtf8("게임 목록 읽는 중…");
+    if (total > 0) {
+        const QLocale grouped(QLocale::English);
+        text += QStringLiteral(" %1 / %2").arg(grouped.toString(done), grouped.toString(total));
+    }
+    progress_->setText(text);
+    progress_->setAccessibleName(text);
+    PlaceProgress();
+    progress_->show();
+    progress_->raise();
+}
+
+void CGameList::PlaceProgress() {
+    const QSize hint = progress_->sizeHint() + QSize(24, 12);
+    QRect r(QPoint(0, 0), hint);
+    r.moveCenter(list_->geometry().center());
+    progress_->setGeometry(r);
+}
+
+bool CGameList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+        progress_->isVisible())
+        PlaceProgress();
+    return QObject::eventFilter(watched, event);
+}
+
+void CGameList::ApplyFilter(const QString& text) {
+    const std::string rememberedName = RememberedName();
+    list_->SetFilter(text);
+    FollowRememberedGame(rememberedName);
 }
 
 void CGameList::OnRereadRoms() {
@@ -78,13 +270,11 @@ void CGameList::OnRereadRoms() {
 }
 
 void CGameList::OnCreateDats() {
-    GenerateDats(dlg_.ProgramDir());
-    LoadCatalogue();
-    ApplySort(dlg_.SortCol(), dlg_.SortAscending());
+    Request(Job::CreateDats, [this] { ApplySort(dlg_.SortCol(), dlg_.SortAscending()); });
 }
 
 void CGameList::OnCreateAudit() {
-    Reload([this](ICatalogueSink& sink) { CreateAuditReport(dlg_.ProgramDir(), sink, auditText_); });
+    Request(Job::Audit, {});
 }
 
 void CGameList::OnShowAvailable() {
@@ -97,18 +287,19 @@ void CGameList::OnShowAvailable() {
     dlg_.SetSettingsChanged(false);
     if (hooks_.clearChangeFlags)
         hooks_.clearChangeFlags();
-    // 3. Reload, keeping the selection.
-    LoadCatalogue();
-    // 4. The selected game's picture and configuration; it is now the remembered game.
-    const std::string name = dlg_.SelectedSetName();
-    if (hooks_.showPicture)
-        hooks_.showPicture(name);
-    if (hooks_.loadConfig)
-        hooks_.loadConfig(name.empty() ? std::string("default") : name);
-    dlg_.SetRememberedRow(list_->GetSelectedRow());
-    // 5. Something is always selected in a list that has rows.
-    if (list_->GetItemCount() > 0 && list_->GetSelectedRow() < 0)
-        list_->SelectRow(0);
+    // 3. Reload, keeping the selection; 4. and 5. when the rows are in.
+    LoadCatalogue([this] {
+        // 4. The selected game's picture and configuration; it is now the remembered game.
+        const std::string name = dlg_.SelectedSetName();
+        if (hooks_.showPicture)
+            hooks_.showPicture(name);
+        if (hooks_.loadConfig)
+            hooks_.loadConfig(name.empty() ? std::string("default") : name);
+        dlg_.SetRememberedRow(list_->GetSelectedRow());
+        // 5. Something is always selected in a list that has rows.
+        if (list_->GetItemCount() > 0 && list_->GetSelectedRow() < 0)
+            list_->SelectRow(0);
+    });
 }
 
 void CGameList::OnColumnClick(int k) {

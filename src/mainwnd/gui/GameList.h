@@ -5,8 +5,12 @@
 // dialog stores on close.
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/GameRows.h"
 
 #include <QObject>
+
+#include <utility>
+#include <vector>
 
 #include <functional>
 #include <string>
@@ -31,18 +35,49 @@ struct GameListHooks {
     std::function<void(const std::string& name)> showPicture;
 };
 
+class CCatalogueLoader;
+class CGameListFilter;
+class QLabel;
+
 class CGameList : public QObject {
     Q_OBJECT
 public:
     explicit CGameList(CLauncherDlg& dialog, GameListHooks hooks = {});
+    ~CGameList() override;
 
-    // Connects the header clicks, button 1007 and commands 32784, 32786 and 32788.
+    // Connects the header clicks, button 1007 and commands 32784, 32786 and 32788, and puts the
+    // filter box above the list.
     void Attach();
 
-    // The window's catalogue load: busy flag, selection kept by set name (else by index), rows
-    // rebuilt as if each game were inserted at the top, then sorted by the current column and
-    // direction.
-    void LoadCatalogue();
+    // The window's catalogue load, on a worker thread: busy flag up, the commands that need the
+    // list off and progress shown meanwhile; when it ends, the rows come in as if each game were
+    // inserted at the top, the selection is kept by set name (else by index) and stays where it
+    // stood in the view, and the rows are sorted by the current column and direction. `then`
+    // runs after that. A request while a load runs restarts it (an audit or a dat generation
+    // that runs is finished first); every `then` still runs, in order, after the last load.
+    void LoadCatalogue(std::function<void()> then = {});
+    bool IsLoading() const;
+    // Blocks until no load runs or is queued, handling events meanwhile (tests, benchmarks).
+    void WaitForLoad();
+    // Ends a running load promptly (the window closes): the game being read is finished, the
+    // rows stay as they were, nothing queued runs.
+    void StopLoading();
+    // Whether a load has put its rows in since the window started.
+    bool FirstLoadDone() const { return firstLoadDone_; }
+    // The start-up question was answered Yes: the next load generates the dats first.
+    void GenerateDatsBeforeNextLoad() { generateFirst_ = true; }
+
+    // What the worker runs for a load (tests put a slow one here); the core load by default.
+    using CoreLoader = std::function<CatalogueLoadResult(const std::string& programDir, ICatalogueSink&,
+                                                         std::string& auditText)>;
+    void SetCoreLoader(CoreLoader loader) { coreLoader_ = std::move(loader); }
+    CCatalogueLoader* Loader() const { return loader_; }
+    // The progress line shown over the list while a load runs ("게임 목록 읽는 중… 12,345 / 40,000").
+    QLabel* ProgressLabel() const { return progress_; }
+    CGameListFilter* Filter() const { return filter_; }
+
+    // The filter box's text: the rows shown, the selection kept when its row stays.
+    void ApplyFilter(const QString& text);
 
     void OnRereadRoms();       // 1007
     void OnCreateDats();       // 32784: generate, load, then the saved sort
@@ -62,7 +97,15 @@ public:
     const std::string& AuditText() const { return auditText_; }
 
 private:
-    void Reload(const std::function<void(ICatalogueSink&)>& load);
+    enum class Job { Load, CreateDats, Audit }; // each later one includes a load
+    void Request(Job job, std::function<void()> then);
+    void StartJob(Job job);
+    void OnJobFinished(bool stopped);
+    void PutRows(std::vector<GameRow> rows);
+    void SetCommandsEnabled(bool enabled);
+    void ShowProgress(qulonglong done, qulonglong total);
+    void PlaceProgress();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // After rows moved: the remembered row follows the game whose configuration is loaded.
     void FollowRememberedGame(const std::string& rememberedName);
     std::string RememberedName() const;
@@ -72,4 +115,18 @@ private:
     GameListHooks hooks_;
     std::string lostName_;  // the loaded game after its row went away (see FollowRememberedGame)
     std::string auditText_; // grows with every load until an audit writes it
+
+    CCatalogueLoader* loader_ = nullptr;
+    CGameListFilter* filter_ = nullptr;
+    QLabel* progress_ = nullptr;
+    CoreLoader coreLoader_;
+    bool running_ = false;
+    Job runningJob_ = Job::Load;
+    bool queued_ = false;
+    Job queuedJob_ = Job::Load;
+    std::vector<std::function<void()>> thens_;
+    bool wasBusy_ = false;
+    bool generateFirst_ = false;
+    bool firstLoadDone_ = false;
+    std::vector<std::pair<QObject*, bool>> disabled_; // commands switched off during a load
 };

@@ -17,6 +17,7 @@
 #include "trainer/TrainerIni.h"
 #include "trainer/gui/TrainerCommands.h"
 #include "ui/CtrlId.h"
+#include "ui/GameListModel.h"
 #include "ui/InstanceChecker.h"
 #include "ui/IpAddressCtrl.h"
 #include "ui/ListCtrlEx.h"
@@ -390,10 +391,8 @@ void CLauncherDlg::InitDialog() {
     list_->SortColumn(sortCol_, sortAscending_ != 0);
     list_->SetHeaderMark(HeaderMarkFor(sortCol_, sortAscending_ != 0));
 
-    // 20.
+    // 20. The previous game is looked for when the load started in 15 has put its rows in.
     showSelectedAtStart_ = PS::ReadInt(settings_, PS::kShowSelectedAtStart);
-    if (showSelectedAtStart_)
-        SelectPreviousGame();
 
     // 21.
     PlaceSizeGrip();
@@ -407,7 +406,7 @@ void CLauncherDlg::SettingsUpgrade() {
     if (PS::ReadText(settings_, PS::kIniVersion) != PS::kCurrentIniVersion) {
         if (ShowMessage("Would you like to add the default comments to your dat files", "Recreate dats?",
                         MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
-            GenerateDats(programDir_);
+            gameList_->GenerateDatsBeforeNextLoad(); // on the load's worker, before it reads
         settings_.SetValue(PS::kIniVersion.section, PS::kIniVersion.key, PS::kCurrentIniVersion);
     }
 }
@@ -419,7 +418,10 @@ void CLauncherDlg::InitGameList() {
     sortCol_ = PS::ReadInt(settings_, PS::kSortCol);
     sortAscending_ = PS::ReadInt(settings_, PS::kSortAscending) != 0 ? 1 : 0;
     list_->SetSortColumn(sortCol_);
-    gameList_->LoadCatalogue();
+    gameList_->LoadCatalogue([this] {
+        if (showSelectedAtStart_)
+            SelectPreviousGame();
+    });
 }
 
 void CLauncherDlg::SetSortState(int column, bool ascending) {
@@ -518,7 +520,7 @@ void CLauncherDlg::UpdateContextMenu() {
         const size_t colon = title.find(':');
         if (colon != std::string::npos && colon != 0)
             title.resize(colon);
-        name->setText(QString::fromStdString(title));
+        name->setText(DisplayText(title)); // a title of megabytes is cut as in the list
         name->setEnabled(true);
     } else {
         name->setText(QStringLiteral("Nothing selected"));
@@ -710,7 +712,9 @@ void CLauncherDlg::StoreCloseSettings() {
     for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
         PS::WriteInt(settings_, PS::kColWidth[c], list_->GetColumnWidth(c));
     const int row = list_->GetSelectedRow();
-    PS::WriteInt(settings_, PS::kPreviousSel, row < 0 ? 0 : ParseLeadingInt(list_->GetItemText(row, 0)));
+    // Closed before the first load was through: no game was shown to choose, the old one stays.
+    if (gameList_->FirstLoadDone())
+        PS::WriteInt(settings_, PS::kPreviousSel, row < 0 ? 0 : ParseLeadingInt(list_->GetItemText(row, 0)));
     PS::WriteInt(settings_, PS::kSortCol, sortCol_);
     PS::WriteInt(settings_, PS::kSortAscending, sortAscending_);
     PS::WriteInt(settings_, PS::kXOffset, xOffset_);
@@ -718,6 +722,7 @@ void CLauncherDlg::StoreCloseSettings() {
 }
 
 void CLauncherDlg::closeEvent(QCloseEvent* event) {
+    gameList_->StopLoading();
     if (initialised_)
         StoreCloseSettings();
     QDialog::closeEvent(event);

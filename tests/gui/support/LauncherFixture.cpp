@@ -2,6 +2,7 @@
 
 #include "app/IniFile.h"
 #include "app/ProgramSettings.h"
+#include "mainwnd/gui/GameList.h"
 #include "ui/UrlOpener.h"
 
 #include <QCoreApplication>
@@ -91,12 +92,23 @@ std::string LauncherFixture::IniValue(std::string_view section, std::string_view
 }
 
 CLauncherDlg& LauncherFixture::Build() {
+    BuildLoading();
+    WaitForLoad();
+    return *dialog_;
+}
+
+CLauncherDlg& LauncherFixture::BuildLoading() {
     dialog_ = std::make_unique<CLauncherDlg>(dir.Path());
     if (beforeShow)
         beforeShow(*dialog_);
     dialog_->show();
     QCoreApplication::processEvents();
     return *dialog_;
+}
+
+void LauncherFixture::WaitForLoad() {
+    if (dialog_)
+        dialog_->GameListLogic()->WaitForLoad();
 }
 
 void LauncherFixture::CloseWindow() {

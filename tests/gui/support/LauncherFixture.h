@@ -91,7 +91,11 @@ public:
     // Builds the main dialog on the program directory and shows it (runs its initialisation).
     // `beforeShow`, when set, gets the dialog between its construction and its initialisation
     // (to set the game list's hooks, for instance).
+    // The catalogue load it starts runs on a worker: Build() waits for it (and for whatever
+    // load the tests start: WaitForLoad()); BuildLoading() returns while it may still run.
     CLauncherDlg& Build();
+    CLauncherDlg& BuildLoading();
+    void WaitForLoad();
     std::function<void(CLauncherDlg&)> beforeShow;
     CLauncherDlg& Dialog() { return *dialog_; }
     bool HasDialog() const { return dialog_ != nullptr; }
