@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -321,19 +322,26 @@ BENCHMARK(BM_CreateFloor)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 
-// Keeps the real time of each benchmark to print the ratio at the end.
+// Keeps the times of each benchmark to print the ratios at the end: the median when the runs are
+// repeated (--benchmark_repetitions=N), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
-                cpuTimes[r.run_name.function_name] = r.GetAdjustedCPUTime();
+        for (const Run& r : runs) {
+            const std::string& name = r.run_name.function_name;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (median || (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians.count(name))) {
+                times[name] = r.GetAdjustedRealTime();
+                cpuTimes[name] = r.GetAdjustedCPUTime();
+                if (median)
+                    medians.insert(name);
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
     std::map<std::string, double> cpuTimes;
+    std::set<std::string> medians;
 };
 
 } // namespace

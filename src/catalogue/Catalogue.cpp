@@ -121,19 +121,25 @@ CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink&
         return result;
     }
 
-    // The threads check games ahead in a ring of slots; this thread hands them to the sink in
-    // dat order, so the rows and the audit text come out as from one thread.
+    // All threads, this one too, check games ahead into a ring of slots; this thread alone hands
+    // them to the sink, in dat order, so the rows and the audit text come out as from one thread.
+    // It waits only when the game next in order is still being checked elsewhere.
     std::vector<GameSlot> ring(kWindow);
     std::atomic<uint32_t> next{0};
     std::atomic<uint32_t> delivered{0};
     std::atomic<bool> stop{false};
+    auto claim = [&](uint32_t& first, uint32_t& end) {
+        first = next.fetch_add(kChunk);
+        if (first >= n)
+            return false;
+        end = static_cast<uint32_t>(std::min<size_t>(first + kChunk, n));
+        return true;
+    };
     auto work = [&] {
         RomChecker checker(shared);
-        for (;;) {
-            const uint32_t first = next.fetch_add(kChunk);
-            if (first >= n)
-                return;
-            const uint32_t end = static_cast<uint32_t>(std::min<size_t>(first + kChunk, n));
+        uint32_t first = 0;
+        uint32_t end = 0;
+        while (claim(first, end)) {
             for (uint32_t i = first; i < end; ++i) {
                 for (uint32_t d = delivered.load(std::memory_order_acquire); i >= d + kWindow;
                      d = delivered.load(std::memory_order_acquire)) {
@@ -151,30 +157,70 @@ CatalogueLoadResult LoadCatalogue(const std::string& programDir, ICatalogueSink&
         }
     };
     std::vector<std::thread> pool;
-    pool.reserve(threads);
+    pool.reserve(threads - 1);
     try {
-        for (unsigned t = 0; t < threads; ++t)
+        for (unsigned t = 1; t < threads; ++t)
             pool.emplace_back(work);
     } catch (const std::system_error&) {
-        // No thread to be had: the threads made so far do the work, or this one alone.
+        // No thread to be had: the threads made so far help, or this one checks alone.
         if (pool.empty()) {
             checkHere();
             return result;
         }
     }
-    for (uint32_t d = 0; d < n; ++d) {
-        if (sink.StopRequested()) {
-            result.stopped = true;
-            break;
+
+    uint32_t d = 0; // the next game to hand over
+    // Hands over the games that are ready, in order; with `wait`, waits for the next one first.
+    // False when the sink asked to stop.
+    auto handOver = [&](bool wait) {
+        while (d < n) {
+            GameSlot& slot = ring[d % kWindow];
+            if (slot.ready.load(std::memory_order_acquire) == 0) {
+                if (!wait)
+                    return true;
+                slot.ready.wait(0, std::memory_order_acquire);
+            }
+            wait = false;
+            if (sink.StopRequested())
+                return false;
+            deliver(slot);
+            slot.ready.store(0, std::memory_order_relaxed);
+            ++d;
+            delivered.store(d, std::memory_order_release);
+            delivered.notify_all();
         }
-        GameSlot& slot = ring[d % kWindow];
-        slot.ready.wait(0, std::memory_order_acquire);
-        deliver(slot);
-        slot.ready.store(0, std::memory_order_relaxed);
-        delivered.store(d + 1, std::memory_order_release);
-        delivered.notify_all();
-    }
-    if (result.stopped) {
+        return true;
+    };
+    auto run = [&] {
+        RomChecker checker(shared);
+        uint32_t first = 0;
+        uint32_t end = 0;
+        while (d < n) {
+            if (!handOver(false))
+                return false;
+            if (!claim(first, end)) {
+                // Nothing left to check here: the rest is being checked by the other threads.
+                if (!handOver(true))
+                    return false;
+                continue;
+            }
+            for (uint32_t i = first; i < end; ++i) {
+                // The slot is free once the game a ring before it is handed over; that game is
+                // one a helper is checking, since this thread's earlier games are done.
+                while (i >= d + kWindow)
+                    if (!handOver(true))
+                        return false;
+                if (sink.StopRequested())
+                    return false;
+                GameSlot& slot = ring[i % kWindow];
+                CheckGame(checker, datDir.fd, names[i], slot);
+                slot.ready.store(1, std::memory_order_release);
+            }
+        }
+        return true;
+    };
+    if (!run()) {
+        result.stopped = true;
         stop = true;
         // Wakes the threads that wait for room in the ring; they see the stop and end.
         delivered.store(static_cast<uint32_t>(n) + kWindow, std::memory_order_release);
