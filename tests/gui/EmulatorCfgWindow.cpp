@@ -152,6 +152,7 @@ void EmulatorCfgWindow::switchTickedRunsTheDialogAndStores() {
         Cancel(d);
     }, &caption);
     Button(&dlg, IDC_USE_GAME_SETTINGS)->click();
+    f.WaitForLoad();
     QCOMPARE(caption, QString::fromUtf8("KiVo 설정 sfexkivo.cfg"));
     QCOMPARE(Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked(), confirm);
     QCOMPARE(f.dir.Exists("kcfg/sfexkivo.cfg"), confirm);
@@ -175,6 +176,7 @@ void EmulatorCfgWindow::switchClearedReloadsWithTheDefaultFile() {
     QVERIFY(Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
     QCOMPARE(Status(dlg), QString::fromUtf8(kNoRom));
     Button(&dlg, IDC_USE_GAME_SETTINGS)->click();
+    f.WaitForLoad();
     QVERIFY(!Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
     CIniFile kgcfg;
     QVERIFY(kgcfg.Open(f.dir / "kgcfg/sfex.cfg"));
