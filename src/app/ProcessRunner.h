@@ -4,7 +4,9 @@
 // so GUI tests can record what would have been started.
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class RunStatus {
@@ -29,6 +31,12 @@ public:
     // maxBytes), then waits for the child.
     virtual CapturedOutput RunCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                                        const std::string& workingDir, std::size_t maxBytes) = 0;
+    // The same, handing the output to `sink` piece by piece as it arrives instead of keeping it
+    // (the result's output stays empty), for outputs too large to hold. By default the captured
+    // output is handed over in one piece.
+    using OutputSink = std::function<void(std::string_view)>;
+    virtual CapturedOutput RunStreamed(const std::vector<std::string>& argv, const std::string& programDir,
+                                       const std::string& workingDir, std::size_t maxBytes, const OutputSink& sink);
 };
 
 // The real runner: posix_spawn, no shell, only descriptors 0, 1 and 2 reach the child.
@@ -38,6 +46,8 @@ public:
                          const std::string& workingDir) override;
     CapturedOutput RunCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                                const std::string& workingDir, std::size_t maxBytes) override;
+    CapturedOutput RunStreamed(const std::vector<std::string>& argv, const std::string& programDir,
+                               const std::string& workingDir, std::size_t maxBytes, const OutputSink& sink) override;
 };
 
 // The process-wide runner: the POSIX one unless a test installed another. Returns the previous.
@@ -57,3 +67,6 @@ bool RunCaptured(const std::vector<std::string>& argv, const std::string& progra
 // output was cut. The child runs in the program directory.
 CapturedOutput RunCapturedWithMessages(const std::vector<std::string>& argv, const std::string& programDir,
                                        std::size_t maxBytes = kMaxCapturedOutput);
+// The streamed form with the same messages.
+CapturedOutput RunStreamedWithMessages(const std::vector<std::string>& argv, const std::string& programDir,
+                                       std::size_t maxBytes, const ProcessRunner::OutputSink& sink);

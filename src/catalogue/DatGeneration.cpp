@@ -4,6 +4,7 @@
 #include "app/IniFile.h"
 #include "app/MessageService.h"
 #include "app/ProcessRunner.h"
+#include "catalogue/SetListStream.h"
 #include "emucfg/EmulatorOptions.h"
 #include "platform/ProgramDirectory.h"
 
@@ -71,7 +72,8 @@ std::optional<std::string> Attribute(std::string_view record, size_t attrStart, 
     return OneLine(record.substr(begin, end - begin));
 }
 
-ListSetsRecord ParseRecord(std::string_view record, int gameNumber) {
+// `headerOnly`: set name and title, what JudgeRecord needs, without attributes and ROM lines.
+ListSetsRecord ParseRecord(std::string_view record, int gameNumber, bool headerOnly = false) {
     ListSetsRecord r;
     r.gameNumber = gameNumber;
     size_t b = record.find('[');
@@ -84,6 +86,8 @@ ListSetsRecord ParseRecord(std::string_view record, int gameNumber) {
     // The character just before "[" (normally a blank) is not part of the title.
     std::string title = OneLine(record.substr(0, b > 0 ? b - 1 : 0));
     r.title = std::string(TrimLeft(title));
+    if (headerOnly)
+        return r;
     // Attributes follow the set name, so a set or ROM named "parent..." is never taken for one.
     r.parent = Attribute(record, nameEnd, e, "parent");
     r.bios = Attribute(record, nameEnd, e, "BIOS");
@@ -148,19 +152,9 @@ std::string SetListCutMessage(std::size_t keptBytes) {
 
 std::vector<ListSetsRecord> CutListSetsRecords(std::string_view output) {
     std::vector<ListSetsRecord> records;
-    // The first line is the emulator's banner.
-    size_t pos = output.size() > 1 ? output.find('\n', 1) : std::string_view::npos;
-    if (pos == std::string_view::npos)
-        return records;
-    int counter = 0;
-    for (;;) {
-        ++counter;
-        size_t sep = output.find(kSeparator, pos + 1);
-        if (sep == std::string_view::npos)
-            break; // the text after the last separator is no record
-        records.push_back(ParseRecord(output.substr(pos + 1, sep - pos), counter));
-        pos = sep;
-    }
+    ListSetsCutter cutter(
+        [&records](std::string_view record, int gameNumber) { records.push_back(ParseRecord(record, gameNumber)); });
+    cutter.Feed(output);
     return records;
 }
 
@@ -222,24 +216,10 @@ bool WriteGameTypeTable(const std::string& programDir) {
     return true;
 }
 
-bool GenerateDats(const std::string& programDir, DatGenerationStats* stats) {
-    DatGenerationStats local;
-    DatGenerationStats& st = stats ? *stats : local;
-    st = DatGenerationStats();
+namespace {
 
-    const std::string datDir = JoinPath(programDir, kDatDirectory);
-    DeleteDatFiles(datDir);
-
-    CapturedOutput captured =
-        RunCapturedWithMessages({EmulatorExecutableName(), "--list-sets"}, programDir, kMaxSetListBytes);
-    const bool ran = captured.status == RunStatus::Ok;
-    std::string output = ran ? std::move(captured.output) : std::string(); // a failed run writes no dat
-    if (ran && captured.truncated) {
-        // The records after the cut are lost: say so rather than pass a short catalogue off as whole.
-        st.truncated = true;
-        ShowMessage(SetListCutMessage(kMaxSetListBytes), std::string(), MsgButtons::Ok, MsgIcon::Warning);
-    }
-
+// gamenum.dat, written with the default table first when it has no "Game Type" 1.
+std::unique_ptr<CIniFile> OpenGameTypeTable(const std::string& programDir) {
     const std::string tablePath = JoinPath(programDir, kGameTypeFile);
     auto table = std::make_unique<CIniFile>();
     table->Open(tablePath, true, true, true, false);
@@ -249,25 +229,81 @@ bool GenerateDats(const std::string& programDir, DatGenerationStats* stats) {
         table = std::make_unique<CIniFile>();
         table->Open(tablePath, true, true, true, false);
     }
+    return table;
+}
 
+} // namespace
+
+bool GenerateDats(const std::string& programDir, DatGenerationStats* stats) {
+    DatGenerationStats local;
+    DatGenerationStats& st = stats ? *stats : local;
+    st = DatGenerationStats();
+
+    const std::string datDir = JoinPath(programDir, kDatDirectory);
+    DeleteDatFiles(datDir);
+
+    // The list is cut as it arrives and its records are spooled to disk; the dat files are written
+    // from the spool last record first, so of records naming the same set the last one wins (as
+    // when each overwrote the one before) and each file is written once. Memory holds about one
+    // record. Without a spool the records are written as they come.
     EnsureDirectoryPath(datDir);
-    for (const ListSetsRecord& record : CutListSetsRecords(output)) {
+    RecordSpool spool;
+    bool spooling = spool.Open(datDir);
+
+    std::unique_ptr<CIniFile> table;
+    auto systemOf = [&](int gameNumber) {
+        if (!table)
+            table = OpenGameTypeTable(programDir);
+        return table->GetValue("Game Type", FormatInt(gameNumber));
+    };
+    std::vector<std::string> notWrittenFromSpool;
+    auto write = [&](const ListSetsRecord& record, std::vector<std::string>& notWritten) {
+        // A file that cannot be written is skipped; the rest still get theirs.
+        if (WriteFileAtomically(DatPath(programDir, record.setName), FormatDatFile(record, systemOf(record.gameNumber))))
+            ++st.written;
+        else
+            notWritten.push_back(record.setName);
+    };
+
+    ListSetsCutter cutter([&](std::string_view text, int gameNumber) {
         ++st.records;
+        ListSetsRecord record = ParseRecord(text, gameNumber, /*headerOnly=*/spooling);
         switch (JudgeRecord(record)) {
         case RecordVerdict::EmptyTitle:
-            continue;
+            return;
         case RecordVerdict::BadSetName:
             st.refused.push_back(record.setName);
-            continue;
+            return;
         case RecordVerdict::Write:
             break;
         }
-        std::string text = FormatDatFile(record, table->GetValue("Game Type", FormatInt(record.gameNumber)));
-        // A file that cannot be written is skipped; the rest still get theirs.
-        if (WriteFileAtomically(DatPath(programDir, record.setName), text))
-            ++st.written;
-        else
-            st.notWritten.push_back(record.setName);
+        if (spooling && spool.Append(text, gameNumber))
+            return;
+        // A spool that fails (a full disk) keeps what it holds; later records are written now,
+        // and the spooled ones do not overwrite them.
+        spooling = false;
+        write(ParseRecord(text, gameNumber), st.notWritten);
+    });
+    const CapturedOutput run =
+        RunStreamedWithMessages({EmulatorExecutableName(), "--list-sets"}, programDir, kMaxSetListBytes,
+                                [&cutter](std::string_view piece) { cutter.Feed(piece); });
+    const bool ran = run.status == RunStatus::Ok;
+    if (ran && run.truncated) {
+        // The records after the cut are lost: say so rather than pass a short catalogue off as whole.
+        st.truncated = true;
+        ShowMessage(SetListCutMessage(kMaxSetListBytes), std::string(), MsgButtons::Ok, MsgIcon::Warning);
     }
+    if (!table)
+        table = OpenGameTypeTable(programDir);
+
+    spool.ReadBackwards([&](std::string_view text, int gameNumber) {
+        ListSetsRecord record = ParseRecord(text, gameNumber);
+        // A later record of the same set has written its file already.
+        struct stat existing {};
+        if (::lstat(DatPath(programDir, record.setName).c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode))
+            return;
+        write(record, notWrittenFromSpool);
+    });
+    st.notWritten.insert(st.notWritten.begin(), notWrittenFromSpool.rbegin(), notWrittenFromSpool.rend());
     return ran;
 }

@@ -161,9 +161,11 @@ SpawnStatus SpawnAndWait(const std::vector<std::string>& argv, const std::string
     return SpawnStatus::Ok;
 }
 
-SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
-                           const std::string& workingDir, std::size_t maxBytes) {
+SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::string& programDir,
+                           const std::string& workingDir, std::size_t maxBytes,
+                           const std::function<void(std::string_view)>& sink) {
     SpawnCapture result;
+    std::size_t passed = 0;
     int fds[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         result.status = SpawnStatus::PipeFailed;
@@ -201,15 +203,26 @@ SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::stri
         if (n == 0)
             break;
         size_t got = static_cast<size_t>(n);
-        size_t room = maxBytes > result.output.size() ? maxBytes - result.output.size() : 0;
+        size_t room = maxBytes > passed ? maxBytes - passed : 0;
         if (got > room) {
             result.truncated = true;
             got = room;
         }
-        result.output.append(buf, got);
+        if (got > 0)
+            sink(std::string_view(buf, got));
+        passed += got;
     }
     CloseFd(readEnd);
     result.exitCode = WaitForChild(pid);
     result.status = SpawnStatus::Ok;
+    return result;
+}
+
+SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
+                           const std::string& workingDir, std::size_t maxBytes) {
+    std::string output;
+    SpawnCapture result =
+        SpawnStreamed(argv, programDir, workingDir, maxBytes, [&output](std::string_view piece) { output.append(piece); });
+    result.output = std::move(output);
     return result;
 }

@@ -4,8 +4,10 @@
 // standard input, output and error reach the child; every other descriptor stays behind.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class SpawnStatus {
@@ -34,3 +36,10 @@ SpawnStatus SpawnAndWait(const std::vector<std::string>& argv, const std::string
 // until end of file keeping at most maxBytes, then waits for the child.
 SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                            const std::string& workingDir, std::size_t maxBytes);
+
+// The same, handing each piece read to `sink` as it arrives instead of keeping it (at most
+// maxBytes in all; the rest is read and dropped), so the caller's memory stays bounded. The
+// returned output is empty.
+SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::string& programDir,
+                           const std::string& workingDir, std::size_t maxBytes,
+                           const std::function<void(std::string_view)>& sink);

@@ -1,4 +1,5 @@
 #include "catalogue/DatGeneration.h"
+#include "catalogue/SetListStream.h"
 
 #include "app/ProcessRunner.h"
 #include "support/RecordingMessageService.h"
@@ -41,9 +42,22 @@ public:
         return out;
     }
 
+    // Hands the canned output over in pieces of `pieceSize`, as a pipe would.
+    CapturedOutput RunStreamed(const std::vector<std::string>& argv, const std::string& programDir,
+                               const std::string& workingDir, std::size_t maxBytes,
+                               const OutputSink& sink) override {
+        CapturedOutput out = RunCaptured(argv, programDir, workingDir, maxBytes);
+        const std::string_view all(out.output);
+        for (std::size_t i = 0; i < all.size(); i += pieceSize)
+            sink(all.substr(i, pieceSize));
+        out.output.clear();
+        return out;
+    }
+
     std::vector<std::string> argvSeen;
     std::string dirSeen;
     std::size_t maxBytesSeen = 0;
+    std::size_t pieceSize = 4096;
     std::size_t cutAfter = std::string::npos; // a smaller cap than the caller's, to force a cut
 
 private:
@@ -382,3 +396,5 @@ TEST_F(GenerateDatsTest, UnwritableTableLeavesSystemEmpty) {
 }
 
 } // namespace
+
+#include "DatGenerationStreamTest.inc"
