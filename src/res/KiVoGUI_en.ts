@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>프레임 자동 감지 넘기기</source>
-        <translation>Auto-detect frame skip</translation>
+        <translation>Auto frameskip</translation>
     </message>
     <message>
         <source>화면</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>전체 화면</source>
-        <translation>Full screen</translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>해상도 너비</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>데스크 탑 색상</source>
-        <translation>Color depth</translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>디더링</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>프레임 넘기기</source>
-        <translation>Frame skipping</translation>
+        <translation>Frameskip</translation>
     </message>
     <message>
         <source>프레임 제한</source>
@@ -587,11 +587,11 @@
     </message>
     <message>
         <source>당신의 모니터 성능을</source>
-        <translation>Do not go beyond</translation>
+        <translation>Do not exceed</translation>
     </message>
     <message>
         <source>넘겨 사용하지 마십시요</source>
-        <translation>what your monitor supports</translation>
+        <translation>your monitor&apos;s limits</translation>
     </message>
     <message>
         <source>자동 감지</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>프레임률 감지</source>
-        <translation>Frame rate detection</translation>
+        <translation>Detect FPS</translation>
     </message>
     <message>
         <source>오픈GL</source>
@@ -611,15 +611,15 @@
     </message>
     <message>
         <source>홀수/짝수</source>
-        <translation>Odd/even hack</translation>
+        <translation>Odd/even</translation>
     </message>
     <message>
         <source>화면 넓이</source>
-        <translation>Expand screen width</translation>
+        <translation>Wide</translation>
     </message>
     <message>
         <source>밝기 없음</source>
-        <translation>Ignore brightness</translation>
+        <translation>Unlit</translation>
     </message>
     <message>
         <source>사용 안함</source>
@@ -627,15 +627,15 @@
     </message>
     <message>
         <source>좌표 확인 안함</source>
-        <translation>No coordinate check</translation>
+        <translation>No coords</translation>
     </message>
     <message>
         <source>레이지 갱신</source>
-        <translation>Lazy screen update</translation>
+        <translation>Lazy update</translation>
     </message>
     <message>
         <source>올드 스킵핑</source>
-        <translation>Old frame skipping</translation>
+        <translation>Old skip</translation>
     </message>
     <message>
         <source>소프트 GPU</source>

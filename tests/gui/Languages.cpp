@@ -188,9 +188,21 @@ QString ShownText(QString text) {
     return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
-// Labels and buttons whose text is wider than the control shows it.
+// Labels and buttons whose text is wider than the control shows it; every renderer page is
+// brought to the front in turn, as only the page in front is laid out.
 QStringList Clipped(QWidget* root, QList<QWidget*>* clippedWidgets = nullptr) {
     QStringList clipped;
+    if (auto* sheet = root->findChild<QTabWidget*>(); sheet && sheet->isVisibleTo(root)) {
+        const int front = sheet->currentIndex();
+        for (int i = 0; i < sheet->count(); ++i) {
+            sheet->setCurrentIndex(i);
+            QApplication::processEvents(); // the pending layouts
+            for (const QString& c : Clipped(sheet->widget(i), clippedWidgets))
+                clipped << sheet->tabText(i) + QStringLiteral(": ") + c;
+        }
+        sheet->setCurrentIndex(front);
+    }
+    QApplication::processEvents();
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (!w->isVisibleTo(root) || w->width() <= 0)
@@ -316,7 +328,7 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
     QCOMPARE(f.IniValue("Program Settings", "Language"), std::string("<missing>")); // written on exit
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Language"), std::string("en"));
     const QStringList english = Walk(f, dlg);
-    QCOMPARE(WithHangul(english).join(QLatin1Char('\n')), QString());
+    QVERIFY2(WithHangul(english).isEmpty(), qPrintable(WithHangul(english).join(QLatin1Char('\n'))));
     QVERIFY(f.unexpectedDialogs.isEmpty());
     QCOMPARE(english.size(), today.size());
     for (const char* t : {"Controller Settings", "ROM Set", "&Language", "Keys", "Move"})
@@ -356,7 +368,8 @@ void Languages::nothingClippedInEitherLanguage() {
                                                    : QString::fromUtf8("바로 실행"));
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_SHOW_RENDERER))->click();
     if (points == 0) {
-        QCOMPARE(Clipped(&dlg).join(QLatin1Char('\n')), QString());
+        const QStringList mainWindow = Clipped(&dlg);
+        QVERIFY2(mainWindow.isEmpty(), qPrintable(mainWindow.join(QLatin1Char('\n'))));
     } else {
         // The main window's fixed template is too narrow for some Korean texts at this size too;
         // English must clip no control that Korean does not.
@@ -391,7 +404,7 @@ void Languages::nothingClippedInEitherLanguage() {
         SendCommand(&d, IDC_CTRL_EDIT_COMBOS);
     });
     SendCommand(&dlg, IDC_CONTROLLER_SETTINGS);
-    QCOMPARE(clipped.join(QLatin1Char('\n')), QString());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 
