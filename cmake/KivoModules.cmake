@@ -45,6 +45,10 @@ function(kivo_gui_library)
   set_target_properties(kivo_gui PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(kivo_gui PUBLIC ${KIVO_SRC_DIR})
   target_link_libraries(kivo_gui PUBLIC kivo_core Qt6::Widgets Qt6::Network)
+  # The English translation, compiled and embedded as :/i18n/KiVoGUI_en.qm. The Korean texts in
+  # the sources are the source language.
+  qt_add_translations(kivo_gui TS_FILES ${KIVO_SRC_DIR}/res/KiVoGUI_en.ts RESOURCE_PREFIX /i18n
+                      LRELEASE_OPTIONS -silent)
 
   add_executable(KiVoGUI ${KIVO_SRC_DIR}/app/gui/main.cpp)
   target_link_libraries(KiVoGUI PRIVATE kivo_gui)

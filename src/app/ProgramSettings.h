@@ -55,6 +55,9 @@ inline constexpr SettingKey kShowOutput{kOptions, "ShowOutput", ""};
 inline constexpr SettingKey kShowSelectedAtStart{kOptions, "ShowSelectedAtStart", ""};
 inline constexpr SettingKey kPreviousSel{kOptions, "PreviousSel", ""};
 
+// The interface language: "ko", "en", or "auto" (the desktop's); missing means "auto".
+inline constexpr SettingKey kLanguage{kProgram, "Language", "auto"};
+
 // Opens the settings file of `programDir` the way every user of it does: auto-save,
 // create-if-missing, case-insensitive, no backup.
 bool Open(CIniFile& ini, const std::string& programDir);

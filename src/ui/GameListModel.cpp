@@ -76,11 +76,24 @@ QString FoldForSearch(QStringView text) {
     return head.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
+// The core's words for the status and info columns (the list's sort and the CLI keep them);
+// only what is shown follows the interface language.
+static QString Translated(const std::string& coreText) {
+    static const char* const kCoreWords[] = {QT_TRANSLATE_NOOP("GameListModel", "정상"),
+                                             QT_TRANSLATE_NOOP("GameListModel", "추가 정보 없음")};
+    (void)kCoreWords;
+    return GameListModel::tr(coreText.c_str());
+}
+
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 QStringList GameListModel::HeaderTexts() {
-    return {QStringLiteral("#"),       QStringLiteral("게임 설명"), QStringLiteral("롬 셋"),
-            QStringLiteral("롬 상태"), QStringLiteral("롬 정보"),   QStringLiteral("System")};
+    return {QStringLiteral("#"),
+            QStringLiteral(QT_TR_NOOP("게임 설명")),
+            QStringLiteral(QT_TR_NOOP("롬 셋")),
+            QStringLiteral(QT_TR_NOOP("롬 상태")),
+            QStringLiteral(QT_TR_NOOP("롬 정보")),
+            QStringLiteral("System")};
 }
 
 void GameListModel::SetRows(std::vector<GameRow> rows) {
@@ -240,8 +253,9 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
         case Column::SetName:
             return DisplayText(r.name);
         case Column::Info:
-            return r.infoText.empty() ? QString::fromStdString(InfoColumnText(r.infoText))
-                                      : DisplayText(r.infoText);
+            return r.infoText.empty() ? Translated(InfoColumnText(r.infoText)) : DisplayText(r.infoText);
+        case Column::Status:
+            return Translated(StatusText(r.status));
         case Column::System:
             return DisplayText(r.system);
         default:
@@ -250,8 +264,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (column != static_cast<int>(Column::Info))
             return {};
-        return r.infoText.empty() ? QString::fromStdString(InfoColumnText(r.infoText))
-                                  : ToolTipText(r.infoText);
+        return r.infoText.empty() ? Translated(InfoColumnText(r.infoText)) : ToolTipText(r.infoText);
     case kImageIndexRole:
         return column == 0 ? QVariant(StatusImage(r.status)) : QVariant();
     case Qt::TextAlignmentRole:
@@ -265,8 +278,14 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= kGameListColumnCount)
         return {};
     if (role == Qt::DisplayRole)
-        return HeaderTexts().at(section);
+        return tr(HeaderTexts().at(section).toUtf8().constData());
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+void GameListModel::Retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, kGameListColumnCount - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kGameListColumnCount - 1), {Qt::DisplayRole});
 }

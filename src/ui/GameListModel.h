@@ -72,6 +72,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     static QStringList HeaderTexts();
+    // The header and the status and info words again, in the language just installed.
+    void Retranslate();
 
 private:
     bool Matches(size_t i) const;

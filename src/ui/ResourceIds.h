@@ -120,6 +120,11 @@ inline constexpr int ID_CTX_IMAGE_AS_DEFAULT = 32797;
 inline constexpr int IDM_ABOUTBOX = 16;
 inline constexpr int IDM_ABOUTBOX_LAST = 31;
 
+// View menu > language: automatic (the desktop's), Korean, English.
+inline constexpr int ID_VIEW_LANGUAGE_AUTO = 32840;
+inline constexpr int ID_VIEW_LANGUAGE_KOREAN = 32841;
+inline constexpr int ID_VIEW_LANGUAGE_ENGLISH = 32842;
+
 // About dialog controls.
 inline constexpr int IDC_ABOUT_LINK1 = 1007;
 inline constexpr int IDC_ABOUT_LINK2 = 1008;

@@ -3,6 +3,7 @@
 #include "app/FileIO.h"
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
+#include "app/gui/Language.h"
 #include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/InstanceChecker.h"
@@ -19,6 +20,8 @@ bool CLauncherApp::InitInstance() {
     const std::string programDir = GetProgramDirectory();
     ProgramSettings::Open(settings_, programDir);
     const int noKivo = ProgramSettings::ReadInt(settings_, ProgramSettings::kNoKivo);
+    // Every window and message from here on is in the chosen language.
+    InstallLanguage(ReadLanguageSetting(settings_));
 
     // 4-5. Exactly 1 lets the front end start without the emulator.
     emulatorFound_ = FileExists(JoinPath(programDir, EmulatorExecutableName()));

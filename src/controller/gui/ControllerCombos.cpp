@@ -17,7 +17,7 @@
 
 namespace {
 QPushButton* Button(QWidget* parent, int id, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = new QPushButton(CControllerCombos::tr(text), parent);
     setCtrlId(b, id);
     b->setAutoDefault(false);
     return b;
@@ -37,19 +37,19 @@ CControllerCombos::CControllerCombos(std::string programDir, const QString& desc
     setCtrlId(text_, IDC_COMBO_TEXT);
     description_ = new QLineEdit(this);
     setCtrlId(description_, IDC_COMBO_DESCRIPTION);
-    auto* textLabel = new QLabel(QString::fromUtf8("할당 키"), this);
+    auto* textLabel = new QLabel(tr("할당 키"), this);
     textLabel->setBuddy(text_);
     text_->setAccessibleName(textLabel->text());
-    auto* descriptionLabel = new QLabel(QString::fromUtf8("기술"), this);
+    auto* descriptionLabel = new QLabel(tr("기술"), this);
     descriptionLabel->setBuddy(description_);
     description_->setAccessibleName(descriptionLabel->text());
 
-    QPushButton* update = Button(this, IDC_COMBO_UPDATE, "갱신");
-    QPushButton* remove = Button(this, IDC_COMBO_DELETE, "삭제");
-    QPushButton* favourite = Button(this, IDC_COMBO_ADD_FAVOURITE, "즐겨찾기에서 추가");
-    QPushButton* help = Button(this, IDC_COMBO_HELP, "도움말");
-    QPushButton* ok = Button(this, IDOK, "확인");
-    QPushButton* cancel = Button(this, IDCANCEL, "취소");
+    QPushButton* update = Button(this, IDC_COMBO_UPDATE, QT_TR_NOOP("갱신"));
+    QPushButton* remove = Button(this, IDC_COMBO_DELETE, QT_TR_NOOP("삭제"));
+    QPushButton* favourite = Button(this, IDC_COMBO_ADD_FAVOURITE, QT_TR_NOOP("즐겨찾기에서 추가"));
+    QPushButton* help = Button(this, IDC_COMBO_HELP, QT_TR_NOOP("도움말"));
+    QPushButton* ok = Button(this, IDOK, QT_TR_NOOP("확인"));
+    QPushButton* cancel = Button(this, IDCANCEL, QT_TR_NOOP("취소"));
     ok->setDefault(true);
 
     auto* edits = new QGridLayout;

@@ -3,6 +3,7 @@
 #include "app/MessageService.h"
 #include "controller/ControllerLayouts.h"
 #include "controller/DirectInputDevices.h"
+#include "controller/KeyNames.h"
 #include "controller/gui/ControllerCombos.h"
 #include "controller/gui/InputDlg.h"
 #include "controller/gui/KeyEventScanCode.h"
@@ -35,6 +36,14 @@ QString Q(const char* utf8) {
 }
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// The not-assigned text is the stored value's; only the label shows it translated.
+QString ShownInput(const std::string& input) {
+    return input == kNotAssigned ? CControllerDlg::tr("<할당 안됨>") : Q(input);
+}
+std::string StoredInput(const QString& shown) {
+    return shown == CControllerDlg::tr("<할당 안됨>") ? std::string(kNotAssigned) : shown.toStdString();
 }
 
 // Every control from here to kEnableLast follows the use-plug-in check box.
@@ -74,60 +83,61 @@ CControllerDlg::~CControllerDlg() {
 // Controls
 
 void CControllerDlg::CreateControls() {
-    auto keyLabel = [this](int id, const char* caption) {
-        auto* l = new CKeyLabel(Q(caption), this);
+    auto keyLabel = [this](int id, const QString& caption) {
+        auto* l = new CKeyLabel(caption, this);
         setCtrlId(l, id);
         connect(l, &CKeyLabel::clicked, this, [this, l] { StartCapture(l); });
         return l;
     };
     auto check = [this](int id, const char* text) {
-        auto* c = new QCheckBox(Q(text), this);
+        auto* c = new QCheckBox(tr(text), this);
         setCtrlId(c, id);
         return c;
     };
     auto button = [this](int id, const char* text) {
-        auto* b = new QPushButton(Q(text), this);
+        auto* b = new QPushButton(tr(text), this);
         setCtrlId(b, id);
         b->setAutoDefault(false);
         return b;
     };
 
-    usePlugin_ = check(IDC_CTRL_USE_PLUGIN, "controller.kvo 플러그인 사용");
+    usePlugin_ = check(IDC_CTRL_USE_PLUGIN, QT_TR_NOOP("controller.kvo 플러그인 사용"));
 
     // Player inputs.
     auto* player = new QGridLayout;
-    auto* playerCaption = new QLabel(Q("플레이어 선택"), this);
+    auto* playerCaption = new QLabel(tr("플레이어 선택"), this);
     playerList_ = new QComboBox(this);
     setCtrlId(playerList_, IDC_CTRL_PLAYER);
-    playerList_->addItems({Q("플레이어 1"), Q("플레이어 2")});
+    playerList_->addItems({tr("플레이어 1"), tr("플레이어 2")});
     playerList_->setAccessibleName(playerCaption->text());
     playerCaption->setBuddy(playerList_);
     player->addWidget(playerCaption, 0, 0);
     player->addWidget(playerList_, 0, 1);
-    player->addWidget(check(IDC_CTRL_USE_WINMM, "WinMM 사용"), 0, 2);
+    player->addWidget(check(IDC_CTRL_USE_WINMM, QT_TR_NOOP("WinMM 사용")), 0, 2);
     const struct {
         int id;
         const char* caption;
-    } moves[] = {{IDC_CTRL_COIN, "동전"}, {IDC_CTRL_START, "시작"}, {IDC_CTRL_UP, "위"},
-                 {IDC_CTRL_DOWN, "아래"}, {IDC_CTRL_LEFT, "왼쪽"},  {IDC_CTRL_RIGHT, "오른쪽"}};
+    } moves[] = {{IDC_CTRL_COIN, QT_TR_NOOP("동전")}, {IDC_CTRL_START, QT_TR_NOOP("시작")},
+                 {IDC_CTRL_UP, QT_TR_NOOP("위")},     {IDC_CTRL_DOWN, QT_TR_NOOP("아래")},
+                 {IDC_CTRL_LEFT, QT_TR_NOOP("왼쪽")}, {IDC_CTRL_RIGHT, QT_TR_NOOP("오른쪽")}};
     int row = 1;
     for (const auto& m : moves) {
-        auto* caption = new QLabel(Q(m.caption), this);
-        CKeyLabel* l = keyLabel(m.id, m.caption);
+        auto* caption = new QLabel(tr(m.caption), this);
+        CKeyLabel* l = keyLabel(m.id, caption->text());
         caption->setBuddy(l);
         player->addWidget(caption, row, 0);
         player->addWidget(l, row, 1);
         ++row;
     }
     for (int slot = 1; slot <= kButtonSlots; ++slot) {
-        const std::string text = "버튼 " + std::to_string(slot);
-        auto* caption = new QLabel(Q(text), this);
+        const QString text = tr("버튼 %1").arg(slot);
+        auto* caption = new QLabel(text, this);
         if (slot >= 3)
             setCtrlId(caption, IDC_CTRL_BUTTON3_LABEL + slot - 3);
-        CKeyLabel* l = keyLabel(kButtonIds[slot - 1], text.c_str());
+        CKeyLabel* l = keyLabel(kButtonIds[slot - 1], text);
         caption->setBuddy(l);
-        QCheckBox* autofire = check(IDC_CTRL_AUTOFIRE_FIRST + slot - 1, "자동발사");
-        autofire->setAccessibleName(Q(text + " 자동발사"));
+        QCheckBox* autofire = check(IDC_CTRL_AUTOFIRE_FIRST + slot - 1, QT_TR_NOOP("자동발사"));
+        autofire->setAccessibleName(tr("버튼 %1 자동발사").arg(slot));
         player->addWidget(caption, row, 0);
         player->addWidget(l, row, 1);
         player->addWidget(autofire, row, 2);
@@ -136,27 +146,27 @@ void CControllerDlg::CreateControls() {
     player->setRowStretch(row, 1);
 
     // Test and service keys.
-    auto* all = new QGroupBox(Q("전체"), this);
+    auto* all = new QGroupBox(tr("전체"), this);
     auto* allGrid = new QGridLayout(all);
     const struct {
         int id;
         const char* caption;
-    } switches[] = {{IDC_CTRL_TEST, "테스트"}, {IDC_CTRL_SERVICE, "서비스"}};
+    } switches[] = {{IDC_CTRL_TEST, QT_TR_NOOP("테스트")}, {IDC_CTRL_SERVICE, QT_TR_NOOP("서비스")}};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = new QLabel(Q(switches[i].caption), all);
-        CKeyLabel* l = keyLabel(switches[i].id, switches[i].caption);
+        auto* caption = new QLabel(tr(switches[i].caption), all);
+        CKeyLabel* l = keyLabel(switches[i].id, caption->text());
         caption->setBuddy(l);
         allGrid->addWidget(caption, 0, i * 2);
         allGrid->addWidget(l, 0, i * 2 + 1);
     }
 
     // Combo keys of the current player, two columns of eight.
-    auto* combos = new QGroupBox(Q("콤보설정"), this);
+    auto* combos = new QGroupBox(tr("콤보설정"), this);
     auto* comboGrid = new QGridLayout(combos);
     for (int k = 1; k <= kComboKeySlots; ++k) {
-        const std::string text = "콤보 " + std::to_string(k);
-        auto* caption = new QLabel(Q(text), combos);
-        CKeyLabel* l = keyLabel(IDC_CTRL_COMBO_FIRST + k - 1, text.c_str());
+        const QString text = tr("콤보 %1").arg(k);
+        auto* caption = new QLabel(text, combos);
+        CKeyLabel* l = keyLabel(IDC_CTRL_COMBO_FIRST + k - 1, text);
         caption->setBuddy(l);
         l->installEventFilter(this); // the combo hint
         const int r = (k - 1) % 8;
@@ -164,21 +174,21 @@ void CControllerDlg::CreateControls() {
         comboGrid->addWidget(caption, r, c);
         comboGrid->addWidget(l, r, c + 1);
     }
-    QPushButton* editCombos = button(IDC_CTRL_EDIT_COMBOS, "콤보 목록 편집");
+    QPushButton* editCombos = button(IDC_CTRL_EDIT_COMBOS, QT_TR_NOOP("콤보 목록 편집"));
     comboGrid->addWidget(editCombos, 8, 0, 1, 4, Qt::AlignRight);
 
     // The plug-in's error log.
-    auto* general = new QGroupBox(Q("일반"), this);
+    auto* general = new QGroupBox(tr("일반"), this);
     auto* generalRow = new QHBoxLayout(general);
-    generalRow->addWidget(check(IDC_CTRL_NO_ERROR_LOG, "에러 로그 없음"));
+    generalRow->addWidget(check(IDC_CTRL_NO_ERROR_LOG, QT_TR_NOOP("에러 로그 없음")));
     errorLog_ = new QLineEdit(general);
     setCtrlId(errorLog_, IDC_CTRL_ERROR_LOG_PATH);
-    errorLog_->setAccessibleName(Q("에러 로그 파일"));
+    errorLog_->setAccessibleName(tr("에러 로그 파일"));
     generalRow->addWidget(errorLog_, 1);
 
     // Saved layouts.
     auto* layoutRow = new QHBoxLayout;
-    auto* layoutCaption = new QLabel(Q("레이아웃"), this);
+    auto* layoutCaption = new QLabel(tr("레이아웃"), this);
     layoutList_ = new QComboBox(this);
     setCtrlId(layoutList_, IDC_CTRL_LAYOUT);
     layoutList_->setAccessibleName(layoutCaption->text());
@@ -186,15 +196,15 @@ void CControllerDlg::CreateControls() {
     layoutCaption->setBuddy(layoutList_);
     layoutRow->addWidget(layoutCaption);
     layoutRow->addWidget(layoutList_, 1);
-    QPushButton* load = button(IDC_CTRL_LAYOUT_LOAD, "불러오기");
-    QPushButton* save = button(IDC_CTRL_LAYOUT_SAVE, "저장");
-    QPushButton* remove = button(IDC_CTRL_LAYOUT_DELETE, "삭제");
+    QPushButton* load = button(IDC_CTRL_LAYOUT_LOAD, QT_TR_NOOP("불러오기"));
+    QPushButton* save = button(IDC_CTRL_LAYOUT_SAVE, QT_TR_NOOP("저장"));
+    QPushButton* remove = button(IDC_CTRL_LAYOUT_DELETE, QT_TR_NOOP("삭제"));
     layoutRow->addWidget(load);
     layoutRow->addWidget(save);
     layoutRow->addWidget(remove);
 
-    QPushButton* ok = button(IDOK, "확인");
-    QPushButton* cancel = button(IDCANCEL, "취소");
+    QPushButton* ok = button(IDOK, QT_TR_NOOP("확인"));
+    QPushButton* cancel = button(IDCANCEL, QT_TR_NOOP("취소"));
     ok->setDefault(true);
     auto* endRow = new QHBoxLayout;
     endRow->addStretch();
@@ -309,7 +319,7 @@ void CControllerDlg::FillControls() {
     for (int slot = 0; slot < kButtonSlots; ++slot)
         Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->setChecked(p.autofire[static_cast<size_t>(slot)]);
     for (CKeyLabel* l : findChildren<CKeyLabel*>())
-        l->setText(Q(SlotOf(ctrlId(l))));
+        l->setText(ShownInput(SlotOf(ctrlId(l))));
     ApplyEnableRule();
     UpdateComboHints();
 }
@@ -323,7 +333,7 @@ void CControllerDlg::ReadControls() {
     for (int slot = 0; slot < kButtonSlots; ++slot)
         p.autofire[static_cast<size_t>(slot)] = Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->isChecked();
     for (CKeyLabel* l : findChildren<CKeyLabel*>())
-        SlotOf(ctrlId(l)) = l->text().toStdString();
+        SlotOf(ctrlId(l)) = StoredInput(l->text());
 }
 
 void CControllerDlg::ApplyEnableRule() {

@@ -15,7 +15,7 @@
 
 namespace {
 QPushButton* Button(QWidget* parent, int id, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = new QPushButton(CFavCombos::tr(text), parent);
     setCtrlId(b, id);
     b->setAutoDefault(false);
     return b;
@@ -24,27 +24,27 @@ QPushButton* Button(QWidget* parent, int id, const char* text) {
 
 CFavCombos::CFavCombos(const std::string& programDir, QWidget* parent) : QDialog(parent) {
     setCtrlId(this, IDD_FAV_COMBOS);
-    setWindowTitle(QString::fromUtf8("즐겨쓰는 콤보"));
+    setWindowTitle(tr("즐겨쓰는 콤보"));
 
     list_ = new CComboList(kFavouriteComboCount, this);
     setCtrlId(list_, IDC_FAV_LIST);
-    list_->setAccessibleName(QString::fromUtf8("즐겨쓰는 콤보"));
+    list_->setAccessibleName(tr("즐겨쓰는 콤보"));
     text_ = new QLineEdit(this);
     setCtrlId(text_, IDC_COMBO_TEXT);
     description_ = new QLineEdit(this);
     setCtrlId(description_, IDC_COMBO_DESCRIPTION);
-    auto* textLabel = new QLabel(QString::fromUtf8("키"), this);
+    auto* textLabel = new QLabel(tr("키"), this);
     textLabel->setBuddy(text_);
     text_->setAccessibleName(textLabel->text());
-    auto* descriptionLabel = new QLabel(QString::fromUtf8("기술"), this);
+    auto* descriptionLabel = new QLabel(tr("기술"), this);
     descriptionLabel->setBuddy(description_);
     description_->setAccessibleName(descriptionLabel->text());
 
-    QPushButton* update = Button(this, IDC_COMBO_UPDATE, "갱신");
-    QPushButton* remove = Button(this, IDC_COMBO_DELETE, "삭제");
-    QPushButton* help = Button(this, IDC_FAV_HELP, "도움말");
-    QPushButton* ok = Button(this, IDOK, "확인");
-    QPushButton* cancel = Button(this, IDCANCEL, "취소");
+    QPushButton* update = Button(this, IDC_COMBO_UPDATE, QT_TR_NOOP("갱신"));
+    QPushButton* remove = Button(this, IDC_COMBO_DELETE, QT_TR_NOOP("삭제"));
+    QPushButton* help = Button(this, IDC_FAV_HELP, QT_TR_NOOP("도움말"));
+    QPushButton* ok = Button(this, IDOK, QT_TR_NOOP("확인"));
+    QPushButton* cancel = Button(this, IDCANCEL, QT_TR_NOOP("취소"));
     ok->setDefault(true);
 
     auto* edits = new QGridLayout;

@@ -17,8 +17,8 @@ CInputDlg::CInputDlg(const QString& title, const QString& text, QWidget* parent)
     edit_->setAccessibleName(title.isEmpty() ? QStringLiteral("Name") : title);
     edit_->setMinimumWidth(edit_->fontMetrics().averageCharWidth() * 32);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QString::fromUtf8("확인"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QString::fromUtf8("취소"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(tr("확인"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(tr("취소"), QDialogButtonBox::RejectRole);
     setCtrlId(ok, IDOK);
     setCtrlId(cancel, IDCANCEL);
     ok->setDefault(true);

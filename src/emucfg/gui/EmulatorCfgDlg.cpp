@@ -21,12 +21,8 @@
 
 namespace {
 
-constexpr const char* kCaption = "KiVo 설정";
-constexpr const char* kRomsLabel = "롬이 저장 된 폴더";
-
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "KiVo 설정");
+constexpr const char* kRomsLabel = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "롬이 저장 된 폴더");
 
 // An option file holds one option a line: a line break would end the value early.
 bool HoldsLineBreak(const QString& text) {
@@ -38,13 +34,13 @@ bool HoldsLineBreak(const QString& text) {
 CEmulatorCfgDlg::CEmulatorCfgDlg(std::string programDir, QWidget* parent)
     : QDialog(parent), programDir_(std::move(programDir)) {
     setCtrlId(this, IDD_EMULATOR_CFG);
-    setWindowTitle(Q(kCaption));
+    setWindowTitle(tr(kCaption));
     CreateControls();
 }
 
 void CEmulatorCfgDlg::CreateControls() {
     auto check = [this](int id, const char* label, bool EmulatorOptions::*field) {
-        auto* box = new QCheckBox(Q(label), this);
+        auto* box = new QCheckBox(tr(label), this);
         setCtrlId(box, id);
         bindings_.push_back({[box, field](const EmulatorOptions& o) { box->setChecked(o.*field); },
                              [box, field](EmulatorOptions& o) { o.*field = box->isChecked(); }});
@@ -53,7 +49,7 @@ void CEmulatorCfgDlg::CreateControls() {
     auto edit = [this](int id, const char* label, std::string EmulatorOptions::*field) {
         auto* e = new QLineEdit(this);
         setCtrlId(e, id);
-        e->setAccessibleName(Q(label));
+        e->setAccessibleName(tr(label));
         bindings_.push_back(
             {[e, field](const EmulatorOptions& o) { e->setText(QString::fromStdString(o.*field)); },
              [e, field](EmulatorOptions& o) { o.*field = e->text().toStdString(); }});
@@ -61,48 +57,55 @@ void CEmulatorCfgDlg::CreateControls() {
         return e;
     };
     auto label = [this](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(Q(text), this);
+        auto* l = new QLabel(tr(text), this);
         l->setBuddy(buddy);
         return l;
     };
 
     auto* grid = new QGridLayout;
-    grid->addWidget(check(IDC_EMU_USE_SOUND, "소리 사용", &EmulatorOptions::useSound), 0, 0);
-    grid->addWidget(check(IDC_EMU_FILTER_ENABLE, "필터 켜기", &EmulatorOptions::soundFilterEnable), 1, 0);
-    QLineEdit* cutoff = edit(IDC_EMU_FILTER_CUTOFF, "필터 컷오프", &EmulatorOptions::soundFilterCutoff);
-    grid->addWidget(label("필터 컷오프", cutoff), 1, 1);
-    grid->addWidget(cutoff, 1, 2);
+    grid->addWidget(check(IDC_EMU_USE_SOUND, QT_TR_NOOP("소리 사용"), &EmulatorOptions::useSound), 0, 0);
     grid->addWidget(
-        check(IDC_EMU_SURROUND_LITE, "서라운드 라이트", &EmulatorOptions::soundSurroundLiteEnable), 2, 0);
-    QLineEdit* multiplier = edit(IDC_EMU_SURROUND_MULTIPLIER, "서라운드 라이트 멀티플라이어",
+        check(IDC_EMU_FILTER_ENABLE, QT_TR_NOOP("필터 켜기"), &EmulatorOptions::soundFilterEnable), 1, 0);
+    QLineEdit* cutoff =
+        edit(IDC_EMU_FILTER_CUTOFF, QT_TR_NOOP("필터 컷오프"), &EmulatorOptions::soundFilterCutoff);
+    grid->addWidget(label(QT_TR_NOOP("필터 컷오프"), cutoff), 1, 1);
+    grid->addWidget(cutoff, 1, 2);
+    grid->addWidget(check(IDC_EMU_SURROUND_LITE, QT_TR_NOOP("서라운드 라이트"),
+                          &EmulatorOptions::soundSurroundLiteEnable),
+                    2, 0);
+    QLineEdit* multiplier = edit(IDC_EMU_SURROUND_MULTIPLIER, QT_TR_NOOP("서라운드 라이트 멀티플라이어"),
                                  &EmulatorOptions::soundSurroundLiteMultiplier);
-    grid->addWidget(label("서라운드 라이트 멀티플라이어", multiplier), 2, 1);
+    grid->addWidget(label(QT_TR_NOOP("서라운드 라이트 멀티플라이어"), multiplier), 2, 1);
     grid->addWidget(multiplier, 2, 2);
-    grid->addWidget(check(IDC_EMU_STEREO_EXCITER, "스테레오 익사이터", &EmulatorOptions::soundStereoExciter),
-                    3, 0);
-    grid->addWidget(check(IDC_EMU_SLOW_GEOMETRY, "슬로우 지오메트리 사용", &EmulatorOptions::useSlowGeometry),
-                    4, 0);
-    grid->addWidget(check(IDC_EMU_STACK_IN_RAM, "램핵에 스택 사용", &EmulatorOptions::useStackInRamHack), 5,
-                    0);
-    grid->addWidget(check(IDC_EMU_MEM_PREDICT, "메모리 예측 사용", &EmulatorOptions::useMemPredict), 6, 0);
+    grid->addWidget(
+        check(IDC_EMU_STEREO_EXCITER, QT_TR_NOOP("스테레오 익사이터"), &EmulatorOptions::soundStereoExciter),
+        3, 0);
+    grid->addWidget(
+        check(IDC_EMU_SLOW_GEOMETRY, QT_TR_NOOP("슬로우 지오메트리 사용"), &EmulatorOptions::useSlowGeometry),
+        4, 0);
+    grid->addWidget(
+        check(IDC_EMU_STACK_IN_RAM, QT_TR_NOOP("램핵에 스택 사용"), &EmulatorOptions::useStackInRamHack), 5,
+        0);
+    grid->addWidget(
+        check(IDC_EMU_MEM_PREDICT, QT_TR_NOOP("메모리 예측 사용"), &EmulatorOptions::useMemPredict), 6, 0);
     grid->setColumnStretch(2, 1);
 
     romsEdit_ = edit(IDC_EMU_ROMS_DIRECTORY, kRomsLabel, &EmulatorOptions::romsDirectory);
     romsEdit_->setMinimumWidth(260);
-    auto* browse = new QPushButton(Q("찾아보기..."), this);
+    auto* browse = new QPushButton(tr("찾아보기..."), this);
     setCtrlId(browse, IDC_EMU_BROWSE);
     browse->setAutoDefault(false);
     auto* romsRow = new QHBoxLayout;
     romsRow->addWidget(romsEdit_, 1);
     romsRow->addWidget(browse);
 
-    auto* defaults = new QPushButton(Q("기본값"), this);
+    auto* defaults = new QPushButton(tr("기본값"), this);
     setCtrlId(defaults, IDC_EMU_DEFAULT);
     defaults->setAutoDefault(false);
-    auto* ok = new QPushButton(Q("확인"), this);
+    auto* ok = new QPushButton(tr("확인"), this);
     setCtrlId(ok, IDOK);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(Q("취소"), this);
+    auto* cancel = new QPushButton(tr("취소"), this);
     setCtrlId(cancel, IDCANCEL);
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -127,7 +130,7 @@ void CEmulatorCfgDlg::CreateControls() {
 }
 
 QString CEmulatorCfgDlg::CaptionFor(const std::string& configName) {
-    return Q(kCaption) + QLatin1Char(' ') +
+    return tr(kCaption) + QLatin1Char(' ') +
            (configName.empty() ? QStringLiteral("default") : QString::fromStdString(configName)) +
            QStringLiteral("kivo.cfg");
 }
@@ -171,7 +174,7 @@ bool CEmulatorCfgDlg::CheckValues() {
     for (const TextField& f : textFields_) {
         if (!HoldsLineBreak(f.edit->text()))
             continue;
-        ShowMessage(std::string("\"") + f.label +
+        ShowMessage(std::string("\"") + tr(f.label).toStdString() +
                         "\" holds a line break, which the option file cannot keep.\n"
                         "Remove the line break and confirm again.",
                     std::string(), MsgButtons::Ok, MsgIcon::Warning);

@@ -45,7 +45,7 @@ std::string BuildInfoText() {
 CAboutDlg::CAboutDlg(std::string programDir, QWidget* parent)
     : QDialog(parent), programDir_(std::move(programDir)) {
     setCtrlId(this, IDD_ABOUTBOX);
-    setWindowTitle(QString::fromUtf8("KiVoGui에 대하여"));
+    setWindowTitle(tr("KiVoGui에 대하여"));
 
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -68,33 +68,33 @@ CAboutDlg::CAboutDlg(std::string programDir, QWidget* parent)
     texts->addWidget(link2);
     top->addLayout(texts, 1);
 
-    auto* legend = new QGroupBox(QString::fromUtf8("롬 상태 정보:"), this);
+    auto* legend = new QGroupBox(tr("롬 상태 정보:"), this);
     auto* grid = new QGridLayout(legend);
     const struct {
         int id;
         const char* text;
-    } rows[] = {{IDI_ROM_CORRECT, "올바른 롬과 펌웨어"},
-                {IDI_ROM_INCOMPLETE, "부족하거나 정확하지 않은 롬과 펌웨어"},
-                {IDI_ROM_MISSING, "누락되거나 잘못 된 롬과 펌웨어"}};
+    } rows[] = {{IDI_ROM_CORRECT, QT_TR_NOOP("올바른 롬과 펌웨어")},
+                {IDI_ROM_INCOMPLETE, QT_TR_NOOP("부족하거나 정확하지 않은 롬과 펌웨어")},
+                {IDI_ROM_MISSING, QT_TR_NOOP("누락되거나 잘못 된 롬과 펌웨어")}};
     int r = 0;
     for (const auto& row : rows) {
         auto* img = new QLabel(legend);
         img->setPixmap(StatusIcon(row.id).pixmap(16, 16));
         setCtrlId(img, row.id);
         grid->addWidget(img, r, 0);
-        grid->addWidget(new QLabel(QString::fromUtf8(row.text), legend), r, 1);
+        grid->addWidget(new QLabel(tr(row.text), legend), r, 1);
         ++r;
     }
     grid->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* notes = new QPushButton(QString::fromUtf8("KiVo GUI 정보"), this);
+    auto* notes = new QPushButton(tr("KiVo GUI 정보"), this);
     setCtrlId(notes, IDC_ABOUT_NOTES);
     notes->setAutoDefault(false);
-    auto* build = new QPushButton(QString::fromUtf8("빌드 정보"), this);
+    auto* build = new QPushButton(tr("빌드 정보"), this);
     setCtrlId(build, IDC_ABOUT_BUILD_INFO);
     build->setAutoDefault(false);
-    auto* ok = new QPushButton(QString::fromUtf8("확인"), this);
+    auto* ok = new QPushButton(tr("확인"), this);
     setCtrlId(ok, IDOK);
     ok->setDefault(true);
     buttons->addWidget(notes);

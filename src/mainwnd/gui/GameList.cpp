@@ -233,7 +233,7 @@ void CGameList::SetCommandsEnabled(bool enabled) {
 void CGameList::ShowProgress(qulonglong done, qulonglong total) {
     if (!running_)
         return;
-    QString text = QString::fromUtf8("게임 목록 읽는 중…");
+    QString text = tr("게임 목록 읽는 중…");
     if (total > 0) {
         const QLocale grouped(QLocale::English);
         text += QStringLiteral(" %1 / %2").arg(grouped.toString(done), grouped.toString(total));

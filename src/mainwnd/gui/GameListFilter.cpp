@@ -3,6 +3,7 @@
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
+#include "ui/Translation.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ CGameListFilter::CGameListFilter(QWidget& dialog, CListCtrlEx& list,
     : QObject(&dialog), dialog_(dialog), list_(list), edit_(new QLineEdit(&dialog)),
       apply_(std::move(apply)) {
     setCtrlId(edit_, IDC_GAME_FILTER);
-    edit_->setPlaceholderText(QString::fromUtf8("게임 찾기 (Ctrl+F)"));
-    edit_->setAccessibleName(QString::fromUtf8("게임 찾기"));
+    SetTrText(edit_, "CGameListFilter", QT_TR_NOOP("게임 찾기 (Ctrl+F)"), TrRole::Placeholder);
+    SetTrText(edit_, "CGameListFilter", QT_TR_NOOP("게임 찾기"), TrRole::AccessibleName);
     edit_->setClearButtonEnabled(true);
     // The box takes the top of the list's rectangle, so the window keeps its layout.
     const int h = edit_->sizeHint().height();

@@ -3,6 +3,7 @@
 #include "app/FileIO.h"
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
+#include "app/gui/Language.h"
 #include "catalogue/DatGeneration.h"
 #include "controller/gui/ControllerCommands.h"
 #include "emucfg/gui/EmulatorCfgCommands.h"
@@ -25,6 +26,7 @@
 #include "ui/ResourceIds.h"
 #include "ui/StatusIcons.h"
 #include "ui/StringTable.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,6 +71,12 @@ int GrownExtent(int extent, int offset) {
     const long long grown = static_cast<long long>(extent) + offset;
     return static_cast<int>(std::clamp<long long>(grown, 0, kMaxWindowExtent));
 }
+
+// String 101 with K, as AboutStandInText() makes it: named here for the translation files.
+[[maybe_unused]] constexpr const char* kAboutStandInSource =
+    QT_TRANSLATE_NOOP("CLauncherDlg", "KivoGui에 대하여(&K)");
+
+constexpr const char* kContext = "CLauncherDlg";
 
 std::string AboutStandInText() {
     std::string text = LoadResString(IDS_ABOUT);
@@ -121,7 +129,8 @@ QSize CLauncherDlg::ClientSize() const {
 // Controls and menus
 
 QPushButton* CLauncherDlg::AddButton(int id, const char* text, const QRect& dlu) {
-    auto* b = new QPushButton(Q(text), this);
+    auto* b = new QPushButton(this);
+    SetTrText(b, kContext, text);
     b->setAutoDefault(false);
     setCtrlId(b, id);
     b->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
@@ -129,14 +138,16 @@ QPushButton* CLauncherDlg::AddButton(int id, const char* text, const QRect& dlu)
 }
 
 QCheckBox* CLauncherDlg::AddCheck(int id, const char* text, const QRect& dlu) {
-    auto* c = new QCheckBox(Q(text), this);
+    auto* c = new QCheckBox(this);
+    SetTrText(c, kContext, text);
     setCtrlId(c, id);
     c->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
     return c;
 }
 
 QLabel* CLauncherDlg::AddMarker(int id, const char* text, const QRect& dlu) {
-    auto* l = new QLabel(Q(text), this);
+    auto* l = new QLabel(this);
+    SetTrText(l, kContext, text);
     setCtrlId(l, id);
     l->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
     l->hide();
@@ -146,28 +157,36 @@ QLabel* CLauncherDlg::AddMarker(int id, const char* text, const QRect& dlu) {
 void CLauncherDlg::CreateMenus() {
     menuBar_ = new QMenuBar(this);
     setCtrlId(menuBar_, IDR_MAINMENU);
+    auto addMenu = [this](const char* title) {
+        QMenu* m = menuBar_->addMenu(QString());
+        SetTrText(m->menuAction(), kContext, title);
+        return m;
+    };
     auto add = [this](QMenu* menu, int id, const char* text, bool checkable = false) {
-        QAction* a = menu->addAction(Q(text));
+        QAction* a = menu->addAction(QString());
+        SetTrText(a, kContext, text);
         setCtrlId(a, id);
         a->setCheckable(checkable);
         return a;
     };
-    QMenu* file = menuBar_->addMenu(Q("파일(&F)"));
-    add(file, ID_FILE_SAVE_AND_RUN, "저장 및 실행(&R)");
-    add(file, ID_FILE_RUN_WITHOUT_SAVING, "저장안함 및 실행(&n)");
-    add(file, ID_FILE_EXIT, "종료(&x)");
-    QMenu* options = menuBar_->addMenu(Q("옵션(&O)"));
-    add(options, ID_OPTIONS_DEFAULT_SETTINGS, "기본 설정 열기(&D)");
-    add(options, ID_OPTIONS_CREATE_DATS, "dats 생성(&C)");
-    add(options, ID_OPTIONS_CREATE_AUDIT, "audit파일 생성(&a)");
-    add(options, ID_OPTIONS_WRITE_LOG, "출력 보기 및 로그 작성(&W)", true);
-    add(options, ID_OPTIONS_FAV_COMBOS, "즐겨쓰는 콤보 편집(&E)");
-    QMenu* view = menuBar_->addMenu(Q("보기"));
-    add(view, ID_VIEW_SELECTED_AT_START, "시작 시 선택 게임실행(&g)", true);
-    add(view, ID_VIEW_SHOW_AVAILABLE, "사용 가능만 보기", true);
-    add(view, ID_VIEW_IMAGE_ROLLOVER, "이미지 덧 보기", true);
-    QMenu* help = menuBar_->addMenu(Q("도움말(&H)"));
-    add(help, ID_HELP_ABOUT, "대하여(&A)");
+    QMenu* file = addMenu(QT_TR_NOOP("파일(&F)"));
+    add(file, ID_FILE_SAVE_AND_RUN, QT_TR_NOOP("저장 및 실행(&R)"));
+    add(file, ID_FILE_RUN_WITHOUT_SAVING, QT_TR_NOOP("저장안함 및 실행(&n)"));
+    add(file, ID_FILE_EXIT, QT_TR_NOOP("종료(&x)"));
+    QMenu* options = addMenu(QT_TR_NOOP("옵션(&O)"));
+    add(options, ID_OPTIONS_DEFAULT_SETTINGS, QT_TR_NOOP("기본 설정 열기(&D)"));
+    add(options, ID_OPTIONS_CREATE_DATS, QT_TR_NOOP("dats 생성(&C)"));
+    add(options, ID_OPTIONS_CREATE_AUDIT, QT_TR_NOOP("audit파일 생성(&a)"));
+    add(options, ID_OPTIONS_WRITE_LOG, QT_TR_NOOP("출력 보기 및 로그 작성(&W)"), true);
+    add(options, ID_OPTIONS_FAV_COMBOS, QT_TR_NOOP("즐겨쓰는 콤보 편집(&E)"));
+    QMenu* view = addMenu(QT_TR_NOOP("보기"));
+    add(view, ID_VIEW_SELECTED_AT_START, QT_TR_NOOP("시작 시 선택 게임실행(&g)"), true);
+    add(view, ID_VIEW_SHOW_AVAILABLE, QT_TR_NOOP("사용 가능만 보기"), true);
+    add(view, ID_VIEW_IMAGE_ROLLOVER, QT_TR_NOOP("이미지 덧 보기"), true);
+    view->addSeparator();
+    AddLanguageMenu(view, settings_);
+    QMenu* help = addMenu(QT_TR_NOOP("도움말(&H)"));
+    add(help, ID_HELP_ABOUT, QT_TR_NOOP("대하여(&A)"));
     // The system menu's about item: the window manager's menu is out of reach here, so the
     // item lives in the help menu too and its command stays reachable by its id. Beside
     // "대하여(&A)" it takes K, so that Alt+A still reaches one item only.
@@ -182,22 +201,22 @@ void CLauncherDlg::CreateContextMenu() {
     contextMenu_ = new QMenu(this);
     setCtrlId(contextMenu_, IDR_GAME_CONTEXT);
     auto add = [this](int id, const char* text) {
-        QAction* a = contextMenu_->addAction(Q(text));
+        QAction* a = contextMenu_->addAction(tr(text));
         setCtrlId(a, id);
-        a->setData(Q(text)); // the resource text, restored each time the menu opens
+        a->setData(Q(text)); // the resource text, restored (translated) each time the menu opens
         return a;
     };
     add(ID_CTX_GAME_NAME, "thename");
     contextMenu_->addSeparator();
-    add(ID_CTX_RUN_WITHOUT_SAVING, "저장안함 및 실행(&n)");
-    add(ID_CTX_SAVE_AND_RUN, "저장 및 실행(&R)");
+    add(ID_CTX_RUN_WITHOUT_SAVING, QT_TR_NOOP("저장안함 및 실행(&n)"));
+    add(ID_CTX_SAVE_AND_RUN, QT_TR_NOOP("저장 및 실행(&R)"));
     contextMenu_->addSeparator();
-    add(ID_CTX_GAME_SETTINGS, "게임 설정 편집");
-    add(ID_CTX_CONTROLLER, "조종기 배치 편집");
-    add(ID_CTX_TRAINER, "트레이너 사용");
+    add(ID_CTX_GAME_SETTINGS, QT_TR_NOOP("게임 설정 편집"));
+    add(ID_CTX_CONTROLLER, QT_TR_NOOP("조종기 배치 편집"));
+    add(ID_CTX_TRAINER, QT_TR_NOOP("트레이너 사용"));
     contextMenu_->addSeparator();
-    add(ID_CTX_NEXT_IMAGE, "다음 이미지 덧 보기");
-    add(ID_CTX_IMAGE_AS_DEFAULT, "이미지를 기본값으로 설정");
+    add(ID_CTX_NEXT_IMAGE, QT_TR_NOOP("다음 이미지 덧 보기"));
+    add(ID_CTX_IMAGE_AS_DEFAULT, QT_TR_NOOP("이미지를 기본값으로 설정"));
 }
 
 void CLauncherDlg::CreateControls() {
@@ -205,36 +224,37 @@ void CLauncherDlg::CreateControls() {
     setCtrlId(list_, IDC_GAME_LIST);
     list_->setGeometry(DluToPixels(kListRect).translated(0, menuBarHeight_));
 
-    auto* shotLabel = AddMarker(0, "스크린 샷", kScreenshotLabelRect);
+    auto* shotLabel = AddMarker(0, QT_TR_NOOP("스크린 샷"), kScreenshotLabelRect);
     shotLabel->setObjectName(QStringLiteral("screenshotLabel"));
     screenshots_ = new CScreenshotPanel(this, programDir_, settings_);
     screenshots_->Control()->move(DluToPixels(kScreenshotRect.topLeft()) + QPoint(0, menuBarHeight_));
 
-    QPushButton* runNow = AddButton(IDC_RUN_NOW, "바로 실행", kRunNowRect);
+    QPushButton* runNow = AddButton(IDC_RUN_NOW, QT_TR_NOOP("바로 실행"), kRunNowRect);
     runNow->setDefault(true);
-    AddButton(IDC_RUN_AND_SAVE, "실행 및 저장", kRunAndSaveRect);
-    AddButton(IDC_CREATE_SHORTCUT, "바탕화면 아이콘 생성", kShortcutRect);
-    AddButton(IDC_REREAD_ROMS, "롬 다시 읽기", kRereadRect);
-    AddCheck(IDC_USE_GAME_SETTINGS, "게임 개별 설정 사용", kUseGameSettingsRect);
-    AddButton(IDC_EDIT_GAME_SETTINGS, "게임 설정 편집", kEditGameSettingsRect);
-    AddButton(IDC_CONTROLLER_SETTINGS, "조종기 설정", kControllerRect);
+    AddButton(IDC_RUN_AND_SAVE, QT_TR_NOOP("실행 및 저장"), kRunAndSaveRect);
+    AddButton(IDC_CREATE_SHORTCUT, QT_TR_NOOP("바탕화면 아이콘 생성"), kShortcutRect);
+    AddButton(IDC_REREAD_ROMS, QT_TR_NOOP("롬 다시 읽기"), kRereadRect);
+    AddCheck(IDC_USE_GAME_SETTINGS, QT_TR_NOOP("게임 개별 설정 사용"), kUseGameSettingsRect);
+    AddButton(IDC_EDIT_GAME_SETTINGS, QT_TR_NOOP("게임 설정 편집"), kEditGameSettingsRect);
+    AddButton(IDC_CONTROLLER_SETTINGS, QT_TR_NOOP("조종기 설정"), kControllerRect);
     QCheckBox* useTrainer = AddCheck(IDC_USE_TRAINER, "", kUseTrainerRect);
     useTrainer->hide();
     useTrainer->setEnabled(false);
-    AddButton(IDC_TRAINER_SETTINGS, "트레이너 설정", kTrainerRect);
-    QPushButton* showRenderer = AddButton(IDC_SHOW_RENDERER, "렌더러 설정 보기", kShowRendererRect);
+    AddButton(IDC_TRAINER_SETTINGS, QT_TR_NOOP("트레이너 설정"), kTrainerRect);
+    QPushButton* showRenderer =
+        AddButton(IDC_SHOW_RENDERER, QT_TR_NOOP("렌더러 설정 보기"), kShowRendererRect);
     showRenderer->setCheckable(true); // a push-like check box
-    AddCheck(IDC_SHOW_OUTPUT, "KiVo 출력 보기", kShowOutputRect);
-    AddCheck(IDC_RUN_SERVER, "서버 실행", kRunServerRect);
-    AddCheck(IDC_CONNECT_TO_IP, "이 IP로 접속", kConnectRect);
+    AddCheck(IDC_SHOW_OUTPUT, QT_TR_NOOP("KiVo 출력 보기"), kShowOutputRect);
+    AddCheck(IDC_RUN_SERVER, QT_TR_NOOP("서버 실행"), kRunServerRect);
+    AddCheck(IDC_CONNECT_TO_IP, QT_TR_NOOP("이 IP로 접속"), kConnectRect);
     address_ = new CIpAddressCtrl(this);
     setCtrlId(address_, IDC_SERVER_ADDRESS);
     address_->setGeometry(DluToPixels(kAddressRect).translated(0, menuBarHeight_));
     address_->setEnabled(false);
-    AddButton(IDC_SAVE_CONFIG, "저장", kSaveRect);
-    AddButton(IDC_RESTORE_CONFIG, "복원", kRestoreRect);
-    AddButton(IDC_LOAD_DEFAULTS, "기본값 부르기", kLoadDefaultsRect);
-    AddButton(IDC_SET_AS_DEFAULT, "기본값으로 설정", kSetAsDefaultRect);
+    AddButton(IDC_SAVE_CONFIG, QT_TR_NOOP("저장"), kSaveRect);
+    AddButton(IDC_RESTORE_CONFIG, QT_TR_NOOP("복원"), kRestoreRect);
+    AddButton(IDC_LOAD_DEFAULTS, QT_TR_NOOP("기본값 부르기"), kLoadDefaultsRect);
+    AddButton(IDC_SET_AS_DEFAULT, QT_TR_NOOP("기본값으로 설정"), kSetAsDefaultRect);
     for (int id : kPanelButtons)
         GetDlgItem(this, id)->hide();
 
@@ -507,7 +527,7 @@ void CLauncherDlg::UpdateMenuChecks() {
 void CLauncherDlg::UpdateContextMenu() {
     for (QAction* a : contextMenu_->actions())
         if (a->data().isValid())
-            a->setText(a->data().toString());
+            a->setText(tr(a->data().toString().toUtf8().constData()));
     const bool selected = !SelectedSetName().empty();
     auto cmd = [this](int id) { return GetCommand(this, id); };
     auto checked = [this](int id) {
@@ -534,10 +554,10 @@ void CLauncherDlg::UpdateContextMenu() {
     if (selected) {
         cmd(ID_CTX_GAME_SETTINGS)
             ->setText(checked(IDC_USE_GAME_SETTINGS) ? QStringLiteral("Edit Game specific config")
-                                                     : Q("게임 개별 설정 사용"));
+                                                     : tr("게임 개별 설정 사용"));
         cmd(ID_CTX_CONTROLLER)
             ->setText(configPane_->UseController() ? QStringLiteral("Edit Controller config")
-                                           : Q("조종기 플러그인 사용"));
+                                                   : tr("조종기 플러그인 사용"));
         cmd(ID_CTX_TRAINER)
             ->setText(checked(IDC_USE_TRAINER) ? QStringLiteral("Edit Trainer config")
                                                : QStringLiteral("Use Trainer"));
@@ -610,6 +630,12 @@ void CLauncherDlg::OnExit() {
     done(QDialog::Rejected);
 }
 
+// Every text the window keeps open is set again in the language just installed.
+void CLauncherDlg::RetranslateUi() {
+    RetranslateTree(this);
+    list_->Model()->Retranslate(); // headers and status words
+}
+
 // ---------------------------------------------------------------------------------------------
 // Layout
 
@@ -626,6 +652,8 @@ void CLauncherDlg::resizeEvent(QResizeEvent* event) {
 
 void CLauncherDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
     if (event->type() != QEvent::WindowStateChange)
         return;
     const bool nowMinimised = isMinimized();

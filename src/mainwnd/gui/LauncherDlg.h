@@ -101,6 +101,7 @@ private:
     QCheckBox* AddCheck(int id, const char* text, const QRect& dlu);
     QLabel* AddMarker(int id, const char* text, const QRect& dlu);
     void ConnectCommands();
+    void RetranslateUi();
 
     void SettingsUpgrade();
     void InitGameList();

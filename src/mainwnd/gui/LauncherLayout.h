@@ -39,8 +39,9 @@ inline constexpr QRect kAddressRect{146, 249, 80, 13};
 inline constexpr QRect kScreenshotLabelRect{388, 0, 60, 7};
 inline constexpr QRect kScreenshotRect{388, 7, 124, 78};
 inline constexpr QSize kScreenshotPixels{154, 116};
-inline constexpr QRect kRunNowRect{388, 89, 61, 16};
-inline constexpr QRect kRunAndSaveRect{451, 89, 61, 16};
+// The short "Run" gives the longer "Run & Save" room.
+inline constexpr QRect kRunNowRect{388, 89, 56, 16};
+inline constexpr QRect kRunAndSaveRect{446, 89, 66, 16};
 inline constexpr QRect kShortcutRect{388, 108, 124, 14};
 inline constexpr QRect kRereadRect{388, 124, 124, 14};
 inline constexpr QRect kUseGameSettingsRect{388, 141, 124, 10};

@@ -7,6 +7,7 @@
 #include "mainwnd/gui/LauncherLayout.h"
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
+#include "ui/Translation.h"
 
 #include <QPainter>
 
@@ -32,7 +33,7 @@ CPictureCtrl::CPictureCtrl(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8("스크린 샷"));
+    SetTrText(this, "CPictureCtrl", QT_TR_NOOP("스크린 샷"), TrRole::AccessibleName);
 }
 
 void CPictureCtrl::SetPicture(const QImage& image) {

@@ -1,11 +1,15 @@
 #include "renderer/gui/DlgPropSheet.h"
 
 #include "renderer/gui/PropertyPage.h"
+#include "ui/Translation.h"
+
+#include <QEvent>
 
 CDlgPropSheet::CDlgPropSheet(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("CDlgPropSheet"));
     setWindowTitle(QStringLiteral("CDlgPropSheet"));
-    setAccessibleName(QString::fromUtf8("렌더러 설정"));
+    SetTrText(this, "CPropertyPage", QT_TRANSLATE_NOOP("CPropertyPage", "렌더러 설정"),
+              TrRole::AccessibleName);
     setUsesScrollButtons(false);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -14,7 +18,7 @@ void CDlgPropSheet::AddPage(CPropertyPage* page) {
     page->SetPageIndex(count());
     page->SetModified(false);
     page->SetSheet(this);
-    addTab(page, page->Caption());
+    addTab(page, page->TranslatedCaption());
 }
 
 CPropertyPage* CDlgPropSheet::GetPage(int index) const {
@@ -32,4 +36,12 @@ void CDlgPropSheet::SetActivePage(int index) {
 
 void CDlgPropSheet::SetActivePage(CPropertyPage* page) {
     SetActivePage(indexOf(page));
+}
+
+void CDlgPropSheet::changeEvent(QEvent* event) {
+    QTabWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        for (int i = 0; i < count(); ++i)
+            if (CPropertyPage* page = GetPage(i))
+                setTabText(i, page->TranslatedCaption());
 }

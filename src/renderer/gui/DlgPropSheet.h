@@ -19,4 +19,7 @@ public:
     CPropertyPage* GetActivePage() const;
     void SetActivePage(int index);
     void SetActivePage(CPropertyPage* page);
+
+protected:
+    void changeEvent(QEvent* event) override; // the tabs follow a language change
 };

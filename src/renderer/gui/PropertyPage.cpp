@@ -4,10 +4,12 @@
 #include "renderer/gui/ResolutionMenu.h"
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+// One context for the four pages: a word shared by two pages reads the same on both.
+constexpr const char* kContext = "CPropertyPage";
+} // namespace
 
 CPropertyPage::CPropertyPage(int templateId, const char* caption, const char* typeName,
                              const char* moduleName, std::string programDir, QWidget* parent)
@@ -26,7 +33,7 @@ CPropertyPage::CPropertyPage(int templateId, const char* caption, const char* ty
       templateId_(templateId), caption_(QString::fromUtf8(caption)), typeName_(typeName),
       moduleName_(moduleName) {
     setCtrlId(this, templateId);
-    setAccessibleName(caption_);
+    SetTrText(this, kContext, caption, TrRole::AccessibleName);
 }
 
 CPropertyPage::~CPropertyPage() = default;
@@ -46,7 +53,7 @@ void CPropertyPage::Activate() {
 QPushButton* CPropertyPage::AddResolutionButton(QLineEdit* width, QLineEdit* height) {
     auto* button = new QPushButton(QStringLiteral("..."), this);
     setCtrlId(button, IDC_PP_RESOLUTION_MENU);
-    button->setAccessibleName(QString::fromUtf8("해상도 선택"));
+    SetTrText(button, kContext, QT_TRANSLATE_NOOP("CPropertyPage", "해상도 선택"), TrRole::AccessibleName);
     button->setAutoDefault(false);
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     resolutionMenu_ = CreateResolutionMenu(this);
@@ -67,13 +74,15 @@ QPushButton* CPropertyPage::AddResolutionButton(QLineEdit* width, QLineEdit* hei
 }
 
 QCheckBox* CPropertyPage::MakeCheck(int id, const char* text) {
-    auto* box = new QCheckBox(QString::fromUtf8(text), this);
+    auto* box = new QCheckBox(this);
+    SetTrText(box, kContext, text);
     setCtrlId(box, id);
     return box;
 }
 
 QRadioButton* CPropertyPage::MakeRadio(int id, const char* text) {
-    auto* radio = new QRadioButton(QString::fromUtf8(text), this);
+    auto* radio = new QRadioButton(this);
+    SetTrText(radio, kContext, text);
     setCtrlId(radio, id);
     return radio;
 }
@@ -81,7 +90,7 @@ QRadioButton* CPropertyPage::MakeRadio(int id, const char* text) {
 QLineEdit* CPropertyPage::MakeEdit(int id, const char* name, int chars) {
     auto* edit = new QLineEdit(this);
     setCtrlId(edit, id);
-    edit->setAccessibleName(QString::fromUtf8(name));
+    SetTrText(edit, kContext, name, TrRole::AccessibleName);
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
     return edit;
 }
@@ -89,20 +98,21 @@ QLineEdit* CPropertyPage::MakeEdit(int id, const char* name, int chars) {
 QComboBox* CPropertyPage::MakeList(int id, const char* name, const QStringList& items, bool withEdit) {
     auto* list = new QComboBox(this);
     setCtrlId(list, id);
-    list->setAccessibleName(QString::fromUtf8(name));
+    SetTrText(list, kContext, name, TrRole::AccessibleName);
     // Stored values are positions: the items keep their order.
-    list->addItems(items);
+    AddTrItems(list, kContext, items); // key names such as "도움말" are shown translated
     list->setEditable(withEdit);
     if (withEdit) {
         list->setInsertPolicy(QComboBox::NoInsert);
-        list->lineEdit()->setAccessibleName(list->accessibleName());
+        SetTrText(list->lineEdit(), kContext, name, TrRole::AccessibleName);
     }
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
 }
 
 QLabel* CPropertyPage::MakeLabel(const char* text, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto* label = new QLabel(this);
+    SetTrText(label, kContext, text);
     setCtrlId(label, IDC_STATIC);
     if (buddy)
         label->setBuddy(buddy);
@@ -110,7 +120,8 @@ QLabel* CPropertyPage::MakeLabel(const char* text, QWidget* buddy) {
 }
 
 QGroupBox* CPropertyPage::MakeGroup(const char* text) {
-    auto* group = new QGroupBox(QString::fromUtf8(text), this);
+    auto* group = new QGroupBox(this);
+    SetTrText(group, kContext, text);
     setCtrlId(group, IDC_STATIC);
     return group;
 }
@@ -120,4 +131,8 @@ QStringList NumberedItems(int count) {
     for (int i = 0; i < count; ++i)
         items << QString::number(i);
     return items;
+}
+
+QString CPropertyPage::TranslatedCaption() const {
+    return QCoreApplication::translate(kContext, caption_.toUtf8().constData());
 }

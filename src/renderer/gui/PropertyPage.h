@@ -28,6 +28,8 @@ public:
 
     int TemplateId() const { return templateId_; }
     const QString& Caption() const { return caption_; }
+    // The caption in the interface language (the tab's text).
+    QString TranslatedCaption() const;
     const std::string& TypeName() const { return typeName_; }
     const std::string& ModuleName() const { return moduleName_; }
 

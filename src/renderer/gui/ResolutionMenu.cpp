@@ -2,6 +2,7 @@
 
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
+#include "ui/Translation.h"
 
 #include <QMenu>
 
@@ -14,7 +15,8 @@ const ResolutionCommand kResolutionCommands[8] = {
 };
 
 QMenu* CreateResolutionMenu(QWidget* owner) {
-    auto* menu = new QMenu(QString::fromUtf8("해상도"), owner);
+    auto* menu = new QMenu(owner);
+    SetTrText(menu->menuAction(), "CPropertyPage", QT_TRANSLATE_NOOP("CPropertyPage", "해상도"));
     setCtrlId(menu, IDR_RESOLUTION_MENU);
     for (const ResolutionCommand& c : kResolutionCommands) {
         QAction* a = menu->addAction(QString::fromUtf8(c.text));

@@ -7,6 +7,7 @@
 #include "ui/ListCtrlEx.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -19,8 +20,8 @@ QCheckBox* CTrainerCommands::UseTrainerBox() const {
 
 void CTrainerCommands::Attach() {
     QCheckBox* box = UseTrainerBox();
-    box->setAccessibleName(QString::fromUtf8("트레이너 사용"));
-    box->setToolTip(QString::fromUtf8("트레이너 사용"));
+    SetTrText(box, "CTrainerCommands", QT_TR_NOOP("트레이너 사용"), TrRole::AccessibleName);
+    SetTrText(box, "CTrainerCommands", QT_TR_NOOP("트레이너 사용"), TrRole::ToolTip);
     // Enabled like 1122; the start-up check turns both off without the trainer program.
     box->setEnabled(true);
     box->show();

@@ -14,32 +14,40 @@
 
 namespace {
 
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-constexpr TrainerBoxTemplate kType1[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
-                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
-                                         {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 레벨"},
-                                         {IDC_TRN_PL2_LEVEL, "플레이어 2 무한 레벨"},
-                                         {IDC_TRN_TIME, "시간 무한"}};
+constexpr TrainerBoxTemplate kType1[] = {
+    {IDC_TRN_PL1_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 생명")},
+    {IDC_TRN_PL2_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 생명")},
+    {IDC_TRN_PL1_LEVEL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 레벨")},
+    {IDC_TRN_PL2_LEVEL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 레벨")},
+    {IDC_TRN_TIME, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "시간 무한")}};
 constexpr TrainerBoxTemplate kType2[] = {
-    {IDC_TRN_LIFE, "무한 생명"}, {IDC_TRN_SPECIAL, "무한 스페셜"}, {IDC_TRN_TIME2, "시간 무한"}};
+    {IDC_TRN_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "무한 생명")},
+    {IDC_TRN_SPECIAL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "무한 스페셜")},
+    {IDC_TRN_TIME2, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "시간 무한")}};
 constexpr TrainerBoxTemplate kType3[] = {
-    {IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"}, {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 스페셜"},
-    {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"}, {IDC_TRN_PL2_LEVEL, "플레이어  2 무한 스페셜"},
-    {IDC_TRN_TIME, "플레이어 1 죽지 않음"},     {IDC_TRN_LIFE, "플레이어 2 죽지 않음"}};
+    {IDC_TRN_PL1_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 생명")},
+    {IDC_TRN_PL1_LEVEL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 스페셜")},
+    {IDC_TRN_PL2_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 생명")},
+    {IDC_TRN_PL2_LEVEL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어  2 무한 스페셜")},
+    {IDC_TRN_TIME, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 죽지 않음")},
+    {IDC_TRN_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 죽지 않음")}};
 constexpr TrainerBoxTemplate kType4[] = {
-    {IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},       {IDC_TRN_PL1_LEVEL, "플레이어 1 무한 레벨"},
-    {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},       {IDC_TRN_PL2_LEVEL, "플레이어 2 무한 레벨"},
-    {IDC_TRN_SELECT_TIME, "플레이어 선택 시간 무한"}, {IDC_TRN_TIME2, "시간 무한"}};
-constexpr TrainerBoxTemplate kType5[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
-                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"},
-                                         {IDC_TRN_TIME2, "시간 무한"}};
-constexpr TrainerBoxTemplate kType6[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 하츠"},
-                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 하츠"}};
-constexpr TrainerBoxTemplate kType7[] = {{IDC_TRN_PL1_LIFE, "플레이어 1 무한 생명"},
-                                         {IDC_TRN_PL2_LIFE, "플레이어 2 무한 생명"}};
+    {IDC_TRN_PL1_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 생명")},
+    {IDC_TRN_PL1_LEVEL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 레벨")},
+    {IDC_TRN_PL2_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 생명")},
+    {IDC_TRN_PL2_LEVEL, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 레벨")},
+    {IDC_TRN_SELECT_TIME, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 선택 시간 무한")},
+    {IDC_TRN_TIME2, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "시간 무한")}};
+constexpr TrainerBoxTemplate kType5[] = {
+    {IDC_TRN_PL1_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 생명")},
+    {IDC_TRN_PL2_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 생명")},
+    {IDC_TRN_TIME2, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "시간 무한")}};
+constexpr TrainerBoxTemplate kType6[] = {
+    {IDC_TRN_PL1_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 하츠")},
+    {IDC_TRN_PL2_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 하츠")}};
+constexpr TrainerBoxTemplate kType7[] = {
+    {IDC_TRN_PL1_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 1 무한 생명")},
+    {IDC_TRN_PL2_LIFE, QT_TRANSLATE_NOOP("CTrainerTypeDlg", "플레이어 2 무한 생명")}};
 
 const TrainerTemplate kTemplates[] = {
     {TrainerDialogType::Type1, IDD_TRAINER_TYPE1, true, kType1},
@@ -71,10 +79,10 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     auto* top = new QVBoxLayout(this);
 
     auto* regionRow = new QHBoxLayout;
-    auto* regionLabel = new QLabel(Q("국가 코드"), this);
+    auto* regionLabel = new QLabel(tr("국가 코드"), this);
     region_ = new QComboBox(this);
     setCtrlId(region_, IDC_TRN_REGION);
-    region_->setAccessibleName(Q("국가 코드"));
+    region_->setAccessibleName(tr("국가 코드"));
     regionLabel->setBuddy(region_);
     for (std::string_view name : kTrainerRegionNames)
         region_->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
@@ -97,17 +105,17 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     const size_t count = tpl ? std::min(tpl->boxes.size(), game.cheatKeys.size()) : 0;
     values_.cheats.resize(game.cheatKeys.size(), 0);
     for (size_t i = 0; i < count; ++i) {
-        auto* box = new QCheckBox(Q(tpl->boxes[i].label), this);
+        auto* box = new QCheckBox(tr(tpl->boxes[i].label), this);
         setCtrlId(box, tpl->boxes[i].id);
         box->setChecked(values_.cheats[i] != 0);
         top->addWidget(box);
         boxes_.push_back(box);
     }
 
-    auto* ok = new QPushButton(Q("확인"), this);
+    auto* ok = new QPushButton(tr("확인"), this);
     setCtrlId(ok, IDOK);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(Q("취소"), this);
+    auto* cancel = new QPushButton(tr("취소"), this);
     setCtrlId(cancel, IDCANCEL);
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;

@@ -8,7 +8,11 @@ struct TestEnvironment {
         ::setenv("KIVO_BIN_DIR", KIVO_DEFAULT_BIN_DIR, 0);
         ::setenv("KIVO_FIXTURES_DIR", KIVO_DEFAULT_FIXTURES_DIR, 0);
         ::setenv("KIVO_SOURCE_DIR", KIVO_DEFAULT_SOURCE_DIR, 0);
-        ::setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KIVO_DEFAULT_FIXTURES_DIR "/offscreen-screens.json", 0);
+        // The desktop's language decides the front end's when none is chosen: the tests are written
+        // against the Korean texts, whatever the machine's language.
+        ::setenv("LANGUAGE", "ko", 1);
+        ::setenv("QT_QPA_PLATFORM",
+                 "offscreen:configfile=" KIVO_DEFAULT_FIXTURES_DIR "/offscreen-screens.json", 0);
     }
 } const g_testEnvironment;
 } // namespace
