@@ -3,6 +3,7 @@
 #include "app/FileIO.h"
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
+#include "app/gui/ProgramFolderChoice.h"
 #include "catalogue/DatGeneration.h"
 #include "controller/gui/ControllerCommands.h"
 #include "emucfg/gui/EmulatorCfgCommands.h"
@@ -155,6 +156,7 @@ void CLauncherDlg::CreateMenus() {
     QMenu* file = menuBar_->addMenu(Q("파일(&F)"));
     add(file, ID_FILE_SAVE_AND_RUN, "저장 및 실행(&R)");
     add(file, ID_FILE_RUN_WITHOUT_SAVING, "저장안함 및 실행(&n)");
+    add(file, ID_FILE_CHOOSE_PROGRAM_FOLDER, "프로그램 폴더 선택(&P)...");
     add(file, ID_FILE_EXIT, "종료(&x)");
     QMenu* options = menuBar_->addMenu(Q("옵션(&O)"));
     add(options, ID_OPTIONS_DEFAULT_SETTINGS, "기본 설정 열기(&D)");
@@ -278,6 +280,8 @@ void CLauncherDlg::ConnectCommands() {
         connect(GetCommand(this, id), &QAction::triggered, this, handler);
     };
     onCommand(ID_FILE_EXIT, &CLauncherDlg::OnExit);
+    connect(GetCommand(this, ID_FILE_CHOOSE_PROGRAM_FOLDER), &QAction::triggered, this,
+            [this] { OnChooseProgramFolder(*this); });
     onCommand(ID_OPTIONS_WRITE_LOG, &CLauncherDlg::OnWriteLog);
     onCommand(ID_VIEW_SELECTED_AT_START, &CLauncherDlg::OnSelectedAtStart);
     onCommand(ID_VIEW_IMAGE_ROLLOVER, &CLauncherDlg::OnImageRollover);
