@@ -96,12 +96,14 @@ set(CPACK_PACKAGE_NAME ${KIVO_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${KIVO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "front end for the kivo arcade emulator")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "KiVoGUI lists the games of the command-line arcade emulator kivo with their ROM status and screenshots, "
-    "edits how each game runs (emulator options, renderer plug-ins, controller keys, combos, trainer cheats), "
-    "audits the ROM sets and starts the emulator with the right command line.\n\n"
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "KiVoGUI lists the games of the command-line arcade emulator kivo with their\n"
+    "ROM status and screenshots, edits how each game runs (emulator options,\n"
+    "renderer plug-ins, controller keys, combos, trainer cheats), audits the ROM\n"
+    "sets and starts the emulator with the right command line.\n\n"
     "kivogui-cli offers the catalogue and launch operations without a window.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian files emulators and their front ends under otherosfs ("games" is for /usr/games).
+set(CPACK_DEBIAN_PACKAGE_SECTION otherosfs)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KIVO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
