@@ -9,6 +9,7 @@
 #include "app/gui/ProgramFolderDlg.h"
 #include "mainwnd/gui/GameList.h"
 #include "platform/ProgramDirectory.h"
+#include "support/FileSizeLimit.h"
 #include "support/LauncherFixture.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
@@ -96,9 +97,11 @@ private slots:
     void resolution();
     void chooserRefusesFolderWithoutKivo_data();
     void chooserRefusesFolderWithoutKivo();
+    void cancelGivesNotFound();
     void choiceSurvivesRestart();
     void fileMenuMovesWindowToAnotherFolder();
     void unwritableConfigIsToldOnce();
+    void unsavedSettingsKeepTheChoice();
     void cliFollowsTheSameOrder();
 };
 
@@ -219,6 +222,22 @@ void ProgramFolderChoice::chooserRefusesFolderWithoutKivo() {
     QVERIFY2(reason->text().contains(why), qPrintable(reason->text()));
 }
 
+void ProgramFolderChoice::cancelGivesNotFound() {
+    LauncherFixture f;
+    TempDir root;
+    ScopedConfigHome config(root / "config");
+    fs::create_directories(root / "bin");
+    ChooserSeen seen;
+    f.AnswerNextDialog(AnswerChooser(seen, std::string()));
+    CLauncherApp app(root / "bin/");
+    app.InitInstance();
+    QVERIFY(seen.shown);
+    QVERIFY(!app.DialogRun());
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>{"kivo not found"});
+    QVERIFY(!ReadRememberedFolder());
+    QVERIFY(!fs::exists(root / "bin/KiVoGUI.ini")); // nothing written without a window
+}
+
 void ProgramFolderChoice::choiceSurvivesRestart() {
     LauncherFixture f;
     f.WriteDat("sfex", 3, "Street Fighter EX");
@@ -322,6 +341,34 @@ void ProgramFolderChoice::unwritableConfigIsToldOnce() {
     QVERIFY2(f.messages.messages[0].text.find("will not be remembered") != std::string::npos,
              f.messages.messages[0].text.c_str());
     QVERIFY(!ReadRememberedFolder());
+}
+
+void ProgramFolderChoice::unsavedSettingsKeepTheChoice() {
+    // A chosen folder whose files cannot be written (a full disk, a read-only mount): the first
+    // save says which file failed, and the choice stays remembered.
+    LauncherFixture f;
+    f.WriteDat("game", 1, "Game");
+    const std::string ini = f.IniText();
+    TempDir root;
+    ScopedConfigHome config(root / "config");
+    fs::create_directories(root / "bin");
+    ChooserSeen seen;
+    f.AnswerNextDialog(AnswerChooser(seen, f.ProgramDir()));
+    std::unique_ptr<FileSizeLimit> full;
+    f.AnswerNextDialog([&full](QDialog& d) {
+        d.close();
+        full = std::make_unique<FileSizeLimit>(8);
+        return int(QDialog::Rejected);
+    });
+    CLauncherApp app(root / "bin/");
+    app.InitInstance();
+    full.reset();
+    QVERIFY(app.DialogRun());
+    QCOMPARE(f.messages.messages.size(), size_t(1));
+    QVERIFY2(f.messages.messages[0].text.find(f.ProgramDir() + "KiVoGUI.ini") != std::string::npos,
+             f.messages.messages[0].text.c_str());
+    QCOMPARE(f.IniText(), ini);
+    QCOMPARE(ReadRememberedFolder().value_or(""), NoSep(f.ProgramDir()));
 }
 
 void ProgramFolderChoice::cliFollowsTheSameOrder() {
