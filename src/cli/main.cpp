@@ -1,6 +1,7 @@
 // kivogui-cli: the front end's catalogue and launch operations without a window.
 
 #include "app/MessageService.h"
+#include "app/ProgramFolder.h"
 #include "cli/Commands.h"
 #include "platform/ProgramDirectory.h"
 
@@ -23,7 +24,8 @@ const char* kUsage =
     "                                print it, then run the emulator as the front end does\n"
     "\n"
     "Options:\n"
-    "  --program-dir DIR             use DIR as the program directory\n"
+    "  --program-dir DIR             use DIR as the program directory (default: the executable's\n"
+    "                                folder when kivo is there, else the folder chosen in KiVoGUI)\n"
     "  --help                        show this text\n"
     "  --version                     show the version\n"
     "\n"
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == "--version") {
-            std::printf("kivogui-cli %s\n", KIVO_VERSION);
+            std::printf("kivogui-cli %s\n", AppVersion());
             return 0;
         }
         if (a == "--program-dir") {
@@ -80,8 +82,15 @@ int main(int argc, char** argv) {
     std::string command = argv[i];
     CliArgs args(argv + i + 1, argv + argc);
     for (const auto& c : kCommands) {
-        if (command == c.name)
-            return c.run(args, GetProgramDirectory());
+        if (command != c.name)
+            continue;
+        const ProgramFolderResolution r = ResolveProgramFolder(
+            programDir.empty() ? std::string() : GetProgramDirectory(), ExecutableDirectory());
+        if (r.source == ProgramFolderSource::None) {
+            std::fprintf(stderr, "kivogui-cli: %s\n", NoProgramFolderMessage(r).c_str());
+            return 2;
+        }
+        return c.run(args, r.dir);
     }
     std::fprintf(stderr, "kivogui-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;

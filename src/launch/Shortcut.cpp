@@ -27,7 +27,9 @@ ShortcutDescription DescribeShortcut(const std::string& programDir, const Shortc
         d.arguments.push_back("--use-renderer-cfg-file=" + s + "rcfg" + kPathSep + request.rendererFileName);
     d.workingDirectory = s;
     d.description = kShortcutDescription;
-    d.iconFile = s + kShortcutIconFile;
+    // An installed front end has its icon in the theme; a portable one keeps it beside itself.
+    const std::string themeIcon = InstalledIconName();
+    d.iconFile = themeIcon.empty() ? s + kShortcutIconFile : themeIcon;
     return d;
 }
 

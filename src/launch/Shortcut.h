@@ -25,7 +25,7 @@ struct ShortcutDescription {
     std::vector<std::string> arguments;
     std::string workingDirectory; // the program directory, with its trailing separator
     std::string description;      // "Created by KiVoGUI"
-    std::string iconFile;         // program directory + "KiVoGUI.png"
+    std::string iconFile;         // the installed icon's theme name, else program directory + "KiVoGUI.png"
     int iconIndex = kShortcutIconIndex;
 };
 

@@ -16,7 +16,7 @@ struct DesktopLauncher {
     std::vector<std::string> arguments;
     std::string workingDirectory;
     std::string comment;
-    std::string icon; // absolute path of an image, or empty
+    std::string icon; // absolute path of an image, a theme icon name, or empty
 };
 
 // The desktop directory: $XDG_DESKTOP_DIR; else XDG_DESKTOP_DIR of user-dirs.dirs in

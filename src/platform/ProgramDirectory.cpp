@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,9 +31,17 @@ void SetProgramDirectory(const std::string& dir) {
     }
 }
 
+bool ProgramDirectoryWasGiven() {
+    return !g_override.empty();
+}
+
 std::string GetProgramDirectory() {
     if (!g_override.empty())
         return g_override;
+    return ExecutableDirectory();
+}
+
+std::string ExecutableDirectory() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)
@@ -40,6 +49,25 @@ std::string GetProgramDirectory() {
     std::string exe(buf, static_cast<size_t>(n));
     size_t slash = exe.find_last_of(kPathSep);
     return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
+}
+
+const char* AppId() {
+    return KIVO_APP_ID;
+}
+
+const char* AppVersion() {
+    return KIVO_VERSION;
+}
+
+std::string InstalledIconNameFor(const std::string& executableDir) {
+    const std::string icon =
+        JoinPath(executableDir, std::string("../share/icons/hicolor/scalable/apps/") + AppId() + ".svg");
+    struct stat st {};
+    return ::stat(icon.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? std::string(AppId()) : std::string();
+}
+
+std::string InstalledIconName() {
+    return InstalledIconNameFor(ExecutableDirectory());
 }
 
 const char* EmulatorExecutableName() { return "kivo"; }

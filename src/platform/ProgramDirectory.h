@@ -7,6 +7,20 @@
 // to SetProgramDirectory (--program-dir), made absolute and given a trailing separator.
 std::string GetProgramDirectory();
 void SetProgramDirectory(const std::string& dir);
+// True once SetProgramDirectory was given a folder (--program-dir).
+bool ProgramDirectoryWasGiven();
+
+// The running executable's folder, with a trailing separator.
+std::string ExecutableDirectory();
+
+// The application id shared by the desktop entry, the icon and the metainfo, and the version.
+const char* AppId();
+const char* AppVersion();
+
+// The icon's theme name when the program runs from an installation (its icon sits in
+// <prefix>/share/icons/hicolor beside <prefix>/bin); empty for a portable copy.
+std::string InstalledIconName();
+std::string InstalledIconNameFor(const std::string& executableDir);
 
 // The emulator's executable name on this platform ("kivo"; "KiVo.exe" on Windows).
 const char* EmulatorExecutableName();

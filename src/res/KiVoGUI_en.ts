@@ -479,6 +479,10 @@
         <source>조종기 플러그인 사용</source>
         <translation>Use Controller Plug-in</translation>
     </message>
+    <message>
+        <source>프로그램 폴더 선택(&amp;P)...</source>
+        <translation>Choose &amp;Program Folder...</translation>
+    </message>
 </context>
 <context>
     <name>CPictureCtrl</name>

@@ -27,6 +27,11 @@ inline constexpr int IDD_INPUT = 208;
 // The window of the emulator's captured output and its text.
 inline constexpr int IDD_KIVO_OUTPUT = 300;
 inline constexpr int IDC_OUTPUT_TEXT = 1300;
+// The program folder chooser (first start, File menu).
+inline constexpr int IDD_PROGRAM_FOLDER = 310;
+inline constexpr int IDC_PROGRAM_FOLDER_PATH = 1500;
+inline constexpr int IDC_PROGRAM_FOLDER_BROWSE = 1501;
+inline constexpr int IDC_PROGRAM_FOLDER_REASON = 1502;
 
 // Menus: the main menu bar, the renderer resolution popup, the game context menu.
 inline constexpr int IDR_MAINMENU = 129;
@@ -105,6 +110,7 @@ inline constexpr int ID_VIEW_IMAGE_ROLLOVER = 32787;
 inline constexpr int ID_VIEW_SHOW_AVAILABLE = 32788;
 inline constexpr int ID_OPTIONS_WRITE_LOG = 32798;
 inline constexpr int ID_OPTIONS_FAV_COMBOS = 32799;
+inline constexpr int ID_FILE_CHOOSE_PROGRAM_FOLDER = 32810;
 
 // Game context menu commands (menu 187).
 inline constexpr int ID_CTX_RUN_WITHOUT_SAVING = 32790;

@@ -4,6 +4,7 @@
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
 #include "app/gui/Language.h"
+#include "app/gui/ProgramFolderChoice.h"
 #include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/InstanceChecker.h"
@@ -11,13 +12,29 @@
 
 #include <QTimer>
 
-CLauncherApp::CLauncherApp() = default;
+CLauncherApp::CLauncherApp() : CLauncherApp(ExecutableDirectory()) {}
 
 CLauncherApp::~CLauncherApp() = default;
 
+CLauncherApp::CLauncherApp(std::string executableDir) : executableDir_(std::move(executableDir)) {}
+
 bool CLauncherApp::InitInstance() {
-    // 1-3.
-    const std::string programDir = GetProgramDirectory();
+    // 1. Without a folder (the chooser cancelled) the executable's own folder gets the usual
+    // refusal.
+    std::optional<std::string> folder = ProgramFolderForWindow(executableDir_, mayAskForFolder_);
+    std::string programDir = folder ? *folder : JoinPath(executableDir_, std::string());
+    for (;;) {
+        RunOn(programDir);
+        folder = TakeProgramFolderSwitch();
+        if (!folder)
+            return false;
+        programDir = *folder;
+    }
+}
+
+void CLauncherApp::RunOn(const std::string& programDir) {
+    // 2-3.
+    emulatorFound_ = dialogRun_ = handedOver_ = false;
     ProgramSettings::Open(settings_, programDir);
     const int noKivo = ProgramSettings::ReadInt(settings_, ProgramSettings::kNoKivo);
     // Every window and message from here on is in the chosen language.
@@ -55,5 +72,4 @@ bool CLauncherApp::InitInstance() {
         ShowMessage(ProgramSettings::NotSavedMessage(programDir), std::string(), MsgButtons::Ok,
                     MsgIcon::Stop);
     dialog_.reset();
-    return false;
 }

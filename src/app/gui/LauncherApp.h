@@ -13,11 +13,16 @@ class CLauncherDlg;
 class CLauncherApp {
 public:
     CLauncherApp();
+    // `executableDir`: the folder taken as the executable's (the portable layout's test).
+    explicit CLauncherApp(std::string executableDir);
     ~CLauncherApp();
 
     // Runs start-up to its end (the main dialog included); returns false always, as the
-    // program ends when it returns.
+    // program ends when it returns. The File menu's folder change runs it again on the new folder.
     bool InitInstance();
+
+    // Off: no folder chooser at start (an unattended run); no folder then means "not found".
+    void SetMayAskForFolder(bool mayAsk) { mayAskForFolder_ = mayAsk; }
 
     // What happened, for callers and tests.
     bool EmulatorFound() const { return emulatorFound_; }
@@ -28,6 +33,10 @@ public:
     void SetOnShown(std::function<void(CLauncherDlg&)> onShown) { onShown_ = std::move(onShown); }
 
 private:
+    void RunOn(const std::string& programDir);
+
+    std::string executableDir_;
+    bool mayAskForFolder_ = true;
     CIniFile settings_;
     std::unique_ptr<CLauncherDlg> dialog_;
     std::function<void(CLauncherDlg&)> onShown_;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: KiVoGUI [--program-dir DIR] [--screenshot FILE.png]\n"
-    "  --program-dir DIR     use DIR as the program directory (default: the executable's)\n"
+    "  --program-dir DIR     use DIR as the program directory (default: the executable's folder when\n"
+    "                        kivo is there, else the folder chosen before, else ask for one)\n"
     "  --screenshot FILE     save a picture of the main window once it is shown, then end\n"
     "  --help, --version\n";
 
@@ -31,12 +32,13 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("KiVoGUI 1.9.5");
+            std::printf("KiVoGUI %s\n", AppVersion());
             return 0;
         }
     }
 
     QApplication app(argc, argv); // takes Qt's own options out of argv
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId()));
     std::string programDir;
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     CLauncherApp launcher;
     int status = 0;
     if (!screenshot.empty()) {
+        launcher.SetMayAskForFolder(false);
         launcher.SetOnShown([&screenshot, &status](CLauncherDlg& dlg) {
             dlg.GameListLogic()->WaitForLoad(); // the picture shows the list, not its progress
             if (!dlg.grab().save(QString::fromStdString(screenshot))) {

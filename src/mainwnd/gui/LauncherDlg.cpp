@@ -4,6 +4,7 @@
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
 #include "app/gui/Language.h"
+#include "app/gui/ProgramFolderChoice.h"
 #include "catalogue/DatGeneration.h"
 #include "controller/gui/ControllerCommands.h"
 #include "emucfg/gui/EmulatorCfgCommands.h"
@@ -172,6 +173,7 @@ void CLauncherDlg::CreateMenus() {
     QMenu* file = addMenu(QT_TR_NOOP("파일(&F)"));
     add(file, ID_FILE_SAVE_AND_RUN, QT_TR_NOOP("저장 및 실행(&R)"));
     add(file, ID_FILE_RUN_WITHOUT_SAVING, QT_TR_NOOP("저장안함 및 실행(&n)"));
+    add(file, ID_FILE_CHOOSE_PROGRAM_FOLDER, QT_TR_NOOP("프로그램 폴더 선택(&P)..."));
     add(file, ID_FILE_EXIT, QT_TR_NOOP("종료(&x)"));
     QMenu* options = addMenu(QT_TR_NOOP("옵션(&O)"));
     add(options, ID_OPTIONS_DEFAULT_SETTINGS, QT_TR_NOOP("기본 설정 열기(&D)"));
@@ -298,6 +300,8 @@ void CLauncherDlg::ConnectCommands() {
         connect(GetCommand(this, id), &QAction::triggered, this, handler);
     };
     onCommand(ID_FILE_EXIT, &CLauncherDlg::OnExit);
+    connect(GetCommand(this, ID_FILE_CHOOSE_PROGRAM_FOLDER), &QAction::triggered, this,
+            [this] { OnChooseProgramFolder(*this); });
     onCommand(ID_OPTIONS_WRITE_LOG, &CLauncherDlg::OnWriteLog);
     onCommand(ID_VIEW_SELECTED_AT_START, &CLauncherDlg::OnSelectedAtStart);
     onCommand(ID_VIEW_IMAGE_ROLLOVER, &CLauncherDlg::OnImageRollover);

@@ -1,6 +1,9 @@
 // Linked into every test program: points the tests at the build's programs and the fixtures
-// when they are run directly rather than through ctest.
+// when they are run directly rather than through ctest, and gives each test program a
+// configuration folder of its own, so no test reads or writes the user's remembered folder.
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 struct TestEnvironment {
@@ -13,6 +16,17 @@ struct TestEnvironment {
         ::setenv("LANGUAGE", "ko", 1);
         ::setenv("QT_QPA_PLATFORM",
                  "offscreen:configfile=" KIVO_DEFAULT_FIXTURES_DIR "/offscreen-screens.json", 0);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "kivotest-config-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) {
+            configDir = tmpl;
+            ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+        }
     }
+    ~TestEnvironment() {
+        std::error_code ec;
+        if (!configDir.empty())
+            std::filesystem::remove_all(configDir, ec);
+    }
+    std::string configDir;
 } const g_testEnvironment;
 } // namespace
