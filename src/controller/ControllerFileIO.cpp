@@ -3,24 +3,14 @@
 #include "app/FileIO.h"
 #include "app/IniFile.h"
 #include "app/MessageService.h"
-#include "controller/ControllerSettings.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 void ReportWriteFailure(const std::string& path) {
     ShowMessage("Unable to write " + path, std::string(), MsgButtons::Ok, MsgIcon::Stop);
 }
 } // namespace
-
-bool EnsureControllerDirectory(const std::string& programDir) {
-    std::string dir = ControllerDirectory(programDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return DirectoryExists(dir);
-}
 
 bool OpenForUpdate(CIniFile& ini, const std::string& path, bool autoSave) {
     if (!path.empty() && ini.Open(path, autoSave, true, true, false))

@@ -6,9 +6,6 @@
 
 class CIniFile;
 
-// Creates <programDir>pcfg/ with every missing level; false when it is not a directory after.
-bool EnsureControllerDirectory(const std::string& programDir);
-
 // Opens `path` case-insensitive, created when missing. False, with a message, when it cannot be
 // opened for writing.
 bool OpenForUpdate(CIniFile& ini, const std::string& path, bool autoSave);

@@ -4,6 +4,7 @@
 #include "app/IniFile.h"
 #include "app/MessageService.h"
 #include "controller/ControllerFileIO.h"
+#include "controller/ControllerPaths.h"
 #include "platform/ProgramDirectory.h"
 
 namespace {
@@ -66,31 +67,6 @@ PlayerControls::PlayerControls() {
     comboKeys.fill(std::string(kNotAssigned));
 }
 
-std::string ControllerDirectory(const std::string& programDir) {
-    return JoinPath(programDir, std::string(kControllerDir)) + kPathSep;
-}
-
-std::string ControllerFilePath(const std::string& programDir, std::string_view setName) {
-    if (!IsSafeFileName(setName))
-        return {};
-    return ControllerDirectory(programDir) + std::string(setName) + "cp.cfg";
-}
-
-std::string ControllerDefaultsFilePath(const std::string& programDir, std::string_view board) {
-    std::string name = "default" + std::string(board) + "cp.cfg";
-    if (!IsSafeFileName(name))
-        return {};
-    return ControllerDirectory(programDir) + name;
-}
-
-std::string ControllerPluginPath(const std::string& programDir) {
-    return ControllerDirectory(programDir) + std::string(kControllerPluginModule);
-}
-
-std::string DefaultControllerErrorLog(const std::string& programDir) {
-    return JoinPath(programDir, std::string(kControllerErrorLogName));
-}
-
 ControllerFilesPresent CheckControllerFiles(const std::string& programDir, std::string_view setName) {
     ControllerFilesPresent present;
     std::string config = ControllerFilePath(programDir, setName);
@@ -99,69 +75,104 @@ ControllerFilesPresent CheckControllerFiles(const std::string& programDir, std::
     return present;
 }
 
-ControllerSettings ReadControllerSettings(const CIniFile& ini, std::string_view board,
-                                          const std::string& programDir) {
+ControllerFieldPlaces ControllerFieldPlaces::File(std::string_view board) {
+    ControllerFieldPlaces places;
+    places.buttons = ButtonLayout::ForBoard(board);
+    return places;
+}
+
+ControllerFieldPlaces ControllerFieldPlaces::Layout(std::string_view name) {
+    ControllerFieldPlaces places;
+    places.layoutSection = std::string(name);
+    places.buttons = ButtonLayout{1, kButtonSlots};
+    places.dropEmptyComboKeys = false;
+    return places;
+}
+
+std::string ControllerFieldPlaces::Section(std::string_view fileSection) const {
+    return layoutSection.empty() ? std::string(fileSection) : layoutSection;
+}
+
+std::string ControllerFieldPlaces::PlayerSection(int player) const {
+    return layoutSection.empty() ? "player" + FormatInt(player) : layoutSection;
+}
+
+std::string ControllerFieldPlaces::PlayerKey(int player, std::string_view key) const {
+    return layoutSection.empty() ? std::string(key) : "p" + FormatInt(player) + std::string(key);
+}
+
+ControllerSettings ReadControllerFields(const CIniFile& ini, const ControllerFieldPlaces& places,
+                                        const std::string& programDir) {
     ControllerSettings s;
-    ButtonLayout layout = ButtonLayout::ForBoard(board);
-    s.noError = ini.GetInt(kGeneral, "noerror", "1");
-    s.errorLogPath = UnquotePath(ini.GetValue(kGeneral, "output", DefaultControllerErrorLog(programDir)));
+    const ButtonLayout& layout = places.buttons;
+    const std::string general = places.Section(kGeneral);
+    const std::string all = places.Section(kAll);
+    const std::string combos = places.Section(kCombos);
+    s.noError = ini.GetInt(general, "noerror", "1");
+    s.errorLogPath = UnquotePath(ini.GetValue(general, "output", DefaultControllerErrorLog(programDir)));
     for (int i = 1; i <= kComboCount; ++i)
-        s.combos[static_cast<size_t>(i - 1)] = ReadCombo(ini, kCombos, FormatInt(i));
-    s.test = NameOf(ini, kAll, "test");
-    s.services = NameOf(ini, kAll, "services");
+        s.combos[static_cast<size_t>(i - 1)] = ReadCombo(ini, combos, FormatInt(i));
+    s.test = NameOf(ini, all, "test");
+    s.services = NameOf(ini, all, "services");
     for (int p = 1; p <= kPlayerCount; ++p) {
         PlayerControls& pc = s.players[static_cast<size_t>(p - 1)];
-        std::string sec = PlayerSection(p);
-        pc.useMM = ini.GetInt(sec, "useMM", "0");
-        pc.coin = NameOf(ini, sec, "coin");
-        pc.start = NameOf(ini, sec, "start");
-        pc.up = NameOf(ini, sec, "up");
-        pc.down = NameOf(ini, sec, "down");
-        pc.right = NameOf(ini, sec, "right");
-        pc.left = NameOf(ini, sec, "left");
+        const std::string sec = places.PlayerSection(p);
+        auto key = [&](std::string_view k) { return places.PlayerKey(p, k); };
+        pc.useMM = ini.GetInt(sec, key("useMM"), "0");
+        pc.coin = NameOf(ini, sec, key("coin"));
+        pc.start = NameOf(ini, sec, key("start"));
+        pc.up = NameOf(ini, sec, key("up"));
+        pc.down = NameOf(ini, sec, key("down"));
+        pc.right = NameOf(ini, sec, key("right"));
+        pc.left = NameOf(ini, sec, key("left"));
         for (int k = 1; k <= layout.count; ++k)
-            pc.buttons[static_cast<size_t>(k - 1)] = NameOf(ini, sec, layout.Key(k));
-        std::string autofire = ini.GetValue(sec, "autofire", "");
+            pc.buttons[static_cast<size_t>(k - 1)] = NameOf(ini, sec, key(layout.Key(k)));
+        std::string autofire = ini.GetValue(sec, key("autofire"), "");
         if (IsAll(autofire)) {
             pc.autofire.fill(true);
         } else {
+            // Each slot is set exactly when a piece between the "b"s names it.
             ForEachAutofireNumber(autofire, [&](int number) {
                 if (int slot = layout.SlotOfNumber(number))
                     pc.autofire[static_cast<size_t>(slot - 1)] = true;
             });
         }
         for (int k = 1; k <= kComboKeySlots; ++k)
-            pc.comboKeys[static_cast<size_t>(k - 1)] = NameOf(ini, sec, "c" + FormatInt(k));
+            pc.comboKeys[static_cast<size_t>(k - 1)] = NameOf(ini, sec, key("c" + FormatInt(k)));
     }
     return s;
 }
 
-void StoreControllerSettings(CIniFile& ini, std::string_view board, const ControllerSettings& s) {
-    ButtonLayout layout = ButtonLayout::ForBoard(board);
-    ini.SetInt(kGeneral, "noerror", s.noError);
-    ini.SetValue(kGeneral, "output", QuotePath(s.errorLogPath));
-    ini.SetValue(kAll, "test", StoredCodeOf(s.test));
-    ini.SetValue(kAll, "services", StoredCodeOf(s.services));
+void StoreControllerFields(CIniFile& ini, const ControllerFieldPlaces& places, const ControllerSettings& s) {
+    const ButtonLayout& layout = places.buttons;
+    const std::string general = places.Section(kGeneral);
+    const std::string all = places.Section(kAll);
+    const std::string combos = places.Section(kCombos);
+    ini.SetInt(general, "noerror", s.noError);
+    ini.SetValue(general, "output", QuotePath(s.errorLogPath));
+    ini.SetValue(all, "test", StoredCodeOf(s.test));
+    ini.SetValue(all, "services", StoredCodeOf(s.services));
     for (int i = 1; i <= kComboCount; ++i) {
         // An emptied combo must not come back from the old value.
         const Combo& c = s.combos[static_cast<size_t>(i - 1)];
         if (c.Empty())
-            ini.DeleteKey(kCombos, FormatInt(i));
+            ini.DeleteKey(combos, FormatInt(i));
         else
-            ini.SetValue(kCombos, FormatInt(i), FormatComboValue(c));
+            ini.SetValue(combos, FormatInt(i), FormatComboValue(c));
     }
     for (int p = 1; p <= kPlayerCount; ++p) {
         const PlayerControls& pc = s.players[static_cast<size_t>(p - 1)];
-        std::string sec = PlayerSection(p);
-        ini.SetInt(sec, "useMM", pc.useMM);
-        ini.SetValue(sec, "coin", StoredCodeOf(pc.coin));
-        ini.SetValue(sec, "start", StoredCodeOf(pc.start));
-        ini.SetValue(sec, "up", StoredCodeOf(pc.up));
-        ini.SetValue(sec, "down", StoredCodeOf(pc.down));
-        ini.SetValue(sec, "right", StoredCodeOf(pc.right));
-        ini.SetValue(sec, "left", StoredCodeOf(pc.left));
+        const std::string sec = places.PlayerSection(p);
+        auto key = [&](std::string_view k) { return places.PlayerKey(p, k); };
+        ini.SetInt(sec, key("useMM"), pc.useMM);
+        ini.SetValue(sec, key("coin"), StoredCodeOf(pc.coin));
+        ini.SetValue(sec, key("start"), StoredCodeOf(pc.start));
+        ini.SetValue(sec, key("up"), StoredCodeOf(pc.up));
+        ini.SetValue(sec, key("down"), StoredCodeOf(pc.down));
+        ini.SetValue(sec, key("right"), StoredCodeOf(pc.right));
+        ini.SetValue(sec, key("left"), StoredCodeOf(pc.left));
         for (int k = 1; k <= layout.count; ++k)
-            ini.SetValue(sec, layout.Key(k), StoredCodeOf(pc.buttons[static_cast<size_t>(k - 1)]));
+            ini.SetValue(sec, key(layout.Key(k)), StoredCodeOf(pc.buttons[static_cast<size_t>(k - 1)]));
         std::string autofire;
         int ticked = 0;
         for (int k = 1; k <= layout.count; ++k) {
@@ -172,18 +183,26 @@ void StoreControllerSettings(CIniFile& ini, std::string_view board, const Contro
         }
         // A stale value would keep autofire on after every slot was cleared.
         if (ticked == 0)
-            ini.DeleteKey(sec, "autofire");
+            ini.DeleteKey(sec, key("autofire"));
         else
-            ini.SetValue(sec, "autofire", ticked == layout.count ? std::string("all") : autofire);
+            ini.SetValue(sec, key("autofire"), ticked == layout.count ? std::string("all") : autofire);
         for (int k = 1; k <= kComboKeySlots; ++k) {
-            std::string key = "c" + FormatInt(k);
             std::string code = StoredCodeOf(pc.comboKeys[static_cast<size_t>(k - 1)]);
-            if (code.empty())
-                ini.DeleteKey(sec, key);
+            if (code.empty() && places.dropEmptyComboKeys)
+                ini.DeleteKey(sec, key("c" + FormatInt(k)));
             else
-                ini.SetValue(sec, key, code);
+                ini.SetValue(sec, key("c" + FormatInt(k)), code);
         }
     }
+}
+
+ControllerSettings ReadControllerSettings(const CIniFile& ini, std::string_view board,
+                                          const std::string& programDir) {
+    return ReadControllerFields(ini, ControllerFieldPlaces::File(board), programDir);
+}
+
+void StoreControllerSettings(CIniFile& ini, std::string_view board, const ControllerSettings& s) {
+    StoreControllerFields(ini, ControllerFieldPlaces::File(board), s);
 }
 
 bool WriteDefaultControllerFile(const std::string& programDir, std::string_view board,

@@ -4,6 +4,7 @@
 // (KeyNames.h) and stored as codes.
 
 #include "controller/Combos.h"
+#include "controller/ControllerPaths.h"
 #include "controller/KeyNames.h"
 
 #include <array>
@@ -15,10 +16,6 @@ class CIniFile;
 inline constexpr int kPlayerCount = 2;
 inline constexpr int kButtonSlots = 6;    // button rows of the dialog
 inline constexpr int kComboKeySlots = 16; // c1..c16 per player
-
-inline constexpr std::string_view kControllerDir = "pcfg";
-inline constexpr std::string_view kControllerPluginModule = "controller.kvo";
-inline constexpr std::string_view kControllerErrorLogName = "ControllerError.log";
 
 // Which btn<n> keys a board has: btn<first> .. btn<first + count - 1>.
 struct ButtonLayout {
@@ -57,14 +54,6 @@ struct ControllerGame {
     std::string board;
 };
 
-// Paths below the program directory (which ends in a separator). Empty when the set or board
-// name would leave the directory.
-std::string ControllerDirectory(const std::string& programDir);                          // <dir>pcfg/
-std::string ControllerFilePath(const std::string& programDir, std::string_view setName); // pcfg/<set>cp.cfg
-std::string ControllerDefaultsFilePath(const std::string& programDir, std::string_view board);
-std::string ControllerPluginPath(const std::string& programDir); // pcfg/controller.kvo
-std::string DefaultControllerErrorLog(const std::string& programDir);
-
 // What a launch checks before naming the plug-in and the game's file on the command line.
 struct ControllerFilesPresent {
     bool configFile = false; // pcfg/<set>cp.cfg can be opened for reading
@@ -72,6 +61,31 @@ struct ControllerFilesPresent {
     bool Both() const { return configFile && plugin; }
 };
 ControllerFilesPresent CheckControllerFiles(const std::string& programDir, std::string_view setName);
+
+// Where the fields that a controller file and a named layout share are kept.
+struct ControllerFieldPlaces {
+    // The controller file: [general] [all] [combos] [player<p>], buttons numbered as the board
+    // numbers them, c<n> keys without a code removed.
+    static ControllerFieldPlaces File(std::string_view board);
+    // A layout: every field in section `name`, player keys prefixed p<p>, buttons numbered by
+    // slot 1..6, c<n> keys without a code written empty.
+    static ControllerFieldPlaces Layout(std::string_view name);
+
+    std::string layoutSection; // empty for the controller file
+    ButtonLayout buttons;
+    bool dropEmptyComboKeys = true;
+
+    std::string Section(std::string_view fileSection) const;
+    std::string PlayerSection(int player) const;
+    std::string PlayerKey(int player, std::string_view key) const;
+};
+
+// The one walk over the shared fields: missing keys read as their defaults; storing sets every
+// key in the file's order (it does not write the file).
+ControllerSettings ReadControllerFields(const CIniFile& ini, const ControllerFieldPlaces& places,
+                                        const std::string& programDir);
+void StoreControllerFields(CIniFile& ini, const ControllerFieldPlaces& places,
+                           const ControllerSettings& settings);
 
 // Reads an open controller file (missing keys take their defaults).
 ControllerSettings ReadControllerSettings(const CIniFile& ini, std::string_view board,

@@ -16,12 +16,12 @@ struct LaunchRequest {
     std::string setName;
     std::string rendererPrefix;     // "temp" (run now) or the set name (run and save)
     int rendererIndex = 0;          // 0 D3D, 1 OpenGL, 2 Glide, 3 SoftGPU; any other value is D3D
-    bool gameSpecific = false;      // the game has its own emulator option file (box 1041)
+    bool gameSpecific = false;      // the game has its own emulator option file (box IDC_USE_GAME_SETTINGS)
     bool useController = false;     // the game uses the controller plug-in
     bool softGpuUsesCfgFile = true; // the SoftGPU page's configuration-file option
-    bool netServer = false;         // box 1236
-    bool netConnect = false;        // box 1235
-    std::string connectAddress;     // the address control 1234, dotted
+    bool netServer = false;         // box IDC_RUN_SERVER
+    bool netConnect = false;        // box IDC_CONNECT_TO_IP
+    std::string connectAddress;     // the address control IDC_SERVER_ADDRESS, dotted
 };
 
 struct LaunchCommand {
@@ -75,7 +75,7 @@ struct LaunchOutcome {
 std::string OutputCutNote(std::size_t keptBytes);
 
 // Builds the line and runs it with the program directory as working directory: captured when
-// `showOutput` (box 1033), then the whole output in one box and, when `writeLog`
+// `showOutput` (box IDC_SHOW_OUTPUT), then the whole output in one box and, when `writeLog`
 // ("WriteLogOnShowOutput" is 1), a debug log entry; plain otherwise, with "Failed to run command
 // line" (caption "Error") when it cannot start.
 LaunchOutcome LaunchGame(const std::string& programDir, const LaunchRequest& request, bool showOutput,

@@ -15,12 +15,12 @@ struct LaunchWindowState {
     std::string setName;        // list column 2; empty when no game is selected
     int activePage = 0;         // the renderer page in front: 0 D3D, 1 OpenGL, 2 Glide, 3 SoftGPU
     RendererSettingsSet pages;  // the values the four renderer pages show
-    GameConfig config;          // use-controller flag, trainer (1121), game-specific (1041); its
+    GameConfig config;          // use-controller flag, trainer (IDC_USE_TRAINER), game-specific (IDC_USE_GAME_SETTINGS); its
                                 // renderer is not read: the active page stands for it
-    bool netServer = false;     // 1236
-    bool netConnect = false;    // 1235
-    std::string connectAddress; // 1234
-    bool showOutput = false;    // 1033
+    bool netServer = false;     // IDC_RUN_SERVER
+    bool netConnect = false;    // IDC_CONNECT_TO_IP
+    std::string connectAddress; // IDC_SERVER_ADDRESS
+    bool showOutput = false;    // IDC_SHOW_OUTPUT
     bool writeLogOnShowOutput = false;
 };
 

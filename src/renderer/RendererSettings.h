@@ -75,14 +75,14 @@ struct SoftGpuSettings {
     bool fpsDetection = true; // the auto-detect box; stored as box + 1
     std::string frameRate = "1000";
     bool useFixes = false;
-    bool fixes[kSoftGpuFixCount] = {}; // boxes 8000..8007, see SoftGpuFixBit
+    bool fixes[kSoftGpuFixCount] = {}; // boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_LAST, see SoftGpuFixBit
     bool cfgFile = true;               // pass this file to the plug-in
     int scanLines = 0;
 
     bool operator==(const SoftGpuSettings&) const = default;
 };
 
-// The CfgFixes bit of fix box 8000 + box (0..7): boxes 8003 and 8004 carry bits 4 and 3.
+// The CfgFixes bit of fix box IDC_PP_FIX_FIRST + box (0..7): boxes IDC_PP_FIX_FIRST + 3 and + 4 carry bits 4 and 3.
 int SoftGpuFixBit(int box);
 // Sum of the bits of the ticked boxes.
 int SoftGpuFixMask(const bool (&fixes)[kSoftGpuFixCount]);

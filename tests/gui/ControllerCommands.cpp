@@ -1,5 +1,5 @@
 // The main window's controller commands: the favourite combos menu and the controller command
-// (button 1065, context item 32793) on the selected game.
+// (button IDC_CONTROLLER_SETTINGS, context item ID_CTX_CONTROLLER) on the selected game.
 
 #include "controller/gui/ControllerCommands.h"
 #include "app/IniFile.h"

@@ -378,7 +378,7 @@ void ControllerDialogs::usePluginOffDisablesEveryAssignment() {
     QVERIFY(SendCommand(dlg.get(), IDOK));
     QCOMPARE(dlg->UseControllerPlugin(), false);
 
-    // Back on: the error log edit follows 9036, the combo keys their combos.
+    // Back on: the error log edit follows IDC_CTRL_NO_ERROR_LOG, the combo keys their combos.
     Fixture g;
     ControllerSettings s;
     s.combos[2].text = "d,,dr,,rb3";

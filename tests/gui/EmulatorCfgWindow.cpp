@@ -1,5 +1,5 @@
-// The window's emulator settings commands: 32772 for the default configuration, the game switch
-// 1041, the edit button 1043 and its context command 32794, each with the catalogue reload that
+// The window's emulator settings commands: ID_OPTIONS_DEFAULT_SETTINGS for the default configuration, the game switch
+// IDC_USE_GAME_SETTINGS, the edit button IDC_EDIT_GAME_SETTINGS and its context command ID_CTX_GAME_SETTINGS, each with the catalogue reload that
 // lets a changed ROM folder show in the list.
 
 #include "app/IniFile.h"

@@ -388,7 +388,7 @@ void LaunchCommandsTest::capturedOutputDialogAndLog() {
     QCOMPARE(f.dir.Read(std::string(kDebugLogName)).value_or(""), log);
     QVERIFY(f.unexpectedDialogs.isEmpty());
 
-    // Without 1033 a plain run: no output, no log, even with the log setting on.
+    // Without IDC_SHOW_OUTPUT a plain run: no output, no log, even with the log setting on.
     QVERIFY(SendCommand(&dlg, ID_OPTIONS_WRITE_LOG));
     Button(&dlg, IDC_SHOW_OUTPUT)->click();
     QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));

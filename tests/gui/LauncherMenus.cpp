@@ -235,7 +235,7 @@ void LauncherMenus::contextMenuWithoutSelection() {
     QCOMPARE(Text(&dlg, ID_CTX_NEXT_IMAGE), QString::fromUtf8("다음 이미지 덧 보기"));
     QCOMPARE(Text(&dlg, ID_CTX_IMAGE_AS_DEFAULT), QString::fromUtf8("이미지를 기본값으로 설정"));
 
-    // Separators between 32792|32790, 32791|32794, 32796|32795.
+    // Separators between ID_CTX_GAME_NAME|ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN|ID_CTX_GAME_SETTINGS, ID_CTX_TRAINER|ID_CTX_NEXT_IMAGE.
     QList<int> layout;
     for (QAction* a : dlg.ContextMenu()->actions())
         layout << (a->isSeparator() ? 0 : ctrlId(a));
@@ -315,7 +315,7 @@ void LauncherMenus::rightClickOpensTheContextMenu() {
         if (open)
             open->close();
     });
-    // A right click on the row selects it and opens menu 187 for it.
+    // A right click on the row selects it and opens menu IDR_GAME_CONTEXT for it.
     CListCtrlEx* list = dlg.GameList();
     const QPoint at = list->visualRect(list->Model()->index(0, 1)).center();
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);

@@ -1,6 +1,6 @@
 // The renderer pages in the main window and the shown game's configuration: values bound before any
 // tab was shown, the resolution menu, change tracking for every control, the SoftGPU greying, the
-// save question on a change of game, the buttons 1042/1046/1047/1058 and a failed write.
+// save question on a change of game, the buttons IDC_SAVE_CONFIG/IDC_RESTORE_CONFIG/IDC_LOAD_DEFAULTS/IDC_SET_AS_DEFAULT and a failed write.
 
 #include "launch/gui/GameConfigPane.h"
 #include "renderer/gui/DlgPropSheet.h"
@@ -140,7 +140,7 @@ void RendererPages::pagesHoldSoftGpuValuesBeforeTheirTabIsShown() {
     QVERIFY(Checked(soft, IDC_PP_FULLSCREEN));
     QVERIFY(!Checked(soft, IDC_PP_FPS_DETECTION));
     QVERIFY(Checked(soft, IDC_PP_USE_FIXES));
-    // CfgFixes 9: bits 0 and 3, the boxes 8000 and 8004.
+    // CfgFixes 9: bits 0 and 3, the boxes IDC_PP_FIX_FIRST and IDC_PP_FIX_FIRST + 4.
     for (int box = IDC_PP_FIX_FIRST; box <= IDC_PP_FIX_LAST; ++box)
         QCOMPARE(Checked(soft, box), box == 8000 || box == 8004);
     QVERIFY(GetDlgItem(soft, 8004)->isEnabled());
@@ -243,7 +243,7 @@ void RendererPages::softGpuGreying() {
     for (int box = IDC_PP_FIX_FIRST; box <= IDC_PP_FIX_LAST; ++box)
         QCOMPARE(GetDlgItem(soft, box)->isEnabled(), useFixes);
 
-    // 1203 switches the fix boxes on its own.
+    // IDC_PP_USE_FIXES switches the fix boxes on its own.
     QVERIFY(SendCommand(soft, IDC_PP_USE_FIXES));
     QCOMPARE(GetDlgItem(soft, IDC_PP_FIX_FIRST)->isEnabled(), !useFixes);
 }
@@ -352,7 +352,7 @@ void RendererPages::setAsDefaultThenLoadDefaultsOnAnotherGame() {
     QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Save settings"});
     QVERIFY(Contains(f.dir.Read("kgcfg/second.cfg"), "Renderer=OpenGL\r\n"));
 
-    // Restore (1046) brings back what the file holds.
+    // Restore (IDC_RESTORE_CONFIG) brings back what the file holds.
     QVERIFY(SendCommand(Page(dlg, 0), IDC_PP_DITHERING));
     QVERIFY(SendCommand(&dlg, IDC_RESTORE_CONFIG));
     QVERIFY(!Checked(Page(dlg, 0), IDC_PP_DITHERING));

@@ -1,4 +1,4 @@
-// The screenshot panel in the main window: picture control 1002, the main and extra pictures,
+// The screenshot panel in the main window: picture control IDC_SCREENSHOT, the main and extra pictures,
 // next image, the rollover on a clock the test drives, and set image as default.
 
 #include "mainwnd/gui/ScreenshotPanel.h"

@@ -1,4 +1,4 @@
-// The main window's trainer controls: box 1121, button 1122 and context command 32796 over
+// The main window's trainer controls: box IDC_USE_TRAINER, button IDC_TRAINER_SETTINGS and context command ID_CTX_TRAINER over
 // trainer.ini, with and without the trainer program.
 
 #include "support/LauncherFixture.h"

@@ -1,6 +1,7 @@
 #include "controller/gui/ControllerCombos.h"
 
 #include "app/FileIO.h"
+#include "controller/ComboFiles.h"
 #include "controller/ControllerSettings.h"
 #include "controller/gui/ComboList.h"
 #include "controller/gui/FavCombos.h"

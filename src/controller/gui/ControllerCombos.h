@@ -1,5 +1,5 @@
 #pragma once
-// The combo editor (resource 206): a game's 32 combos. Its OK writes them to the game's
+// The combo editor (resource IDD_CONTROLLER_COMBOS): a game's 32 combos. Its OK writes them to the game's
 // controller file at once, so they are kept even if the controller dialog is cancelled later
 // (a game without a file of its own gets them with the controller dialog's OK).
 

@@ -3,10 +3,9 @@
 #include "catalogue/GameRows.h"
 #include "controller/gui/ControllerDlg.h"
 #include "controller/gui/FavCombos.h"
-#include "launch/gui/GameConfigPane.h"
-#include "mainwnd/gui/LauncherDlg.h"
+#include "launch/GameConfig.h"
 #include "ui/CtrlId.h"
-#include "ui/ListCtrlEx.h"
+#include "ui/LauncherContext.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -41,42 +40,43 @@ void RunFavouriteCombos(QWidget* parent, const std::string& programDir) {
     RunModal(favourites);
 }
 
-CControllerCommands::CControllerCommands(CLauncherDlg& dialog) : QObject(&dialog), dlg_(dialog) {}
+CControllerCommands::CControllerCommands(ILauncherContext& window)
+    : QObject(window.DialogParent()), window_(window) {}
 
 void CControllerCommands::Attach() {
-    connect(static_cast<QPushButton*>(GetDlgItem(&dlg_, IDC_CONTROLLER_SETTINGS)), &QPushButton::clicked,
+    QWidget* dialog = window_.DialogParent();
+    connect(static_cast<QPushButton*>(GetDlgItem(dialog, IDC_CONTROLLER_SETTINGS)), &QPushButton::clicked,
             this, &CControllerCommands::OnControllerSettings);
-    connect(GetCommand(&dlg_, ID_OPTIONS_FAV_COMBOS), &QAction::triggered, this,
-            [this] { RunFavouriteCombos(&dlg_, dlg_.ProgramDir()); });
+    connect(GetCommand(dialog, ID_OPTIONS_FAV_COMBOS), &QAction::triggered, this,
+            [this] { RunFavouriteCombos(window_.DialogParent(), window_.ProgramDir()); });
 }
 
 ControllerGame CControllerCommands::SelectedGame() const {
     ControllerGame game;
-    game.setName = dlg_.SelectedSetName();
+    game.setName = window_.SelectedSetName();
     if (game.setName.empty())
         return game;
-    const CListCtrlEx* list = dlg_.GameList();
-    const int row = list->GetSelectedRow();
-    game.description = list->GetItemText(row, static_cast<int>(GameColumn::Description));
-    game.board = list->GetItemText(row, static_cast<int>(GameColumn::System));
+    const GameRow* row = window_.SelectedGame();
+    game.description = row->description;
+    game.board = row->system;
     return game;
 }
 
 void CControllerCommands::OnControllerSettings() {
-    CGameConfigPane* pane = dlg_.ConfigPane();
+    IShownConfig& config = window_.ShownConfig();
     const ControllerGame game = SelectedGame();
     const ControllerCommandResult r =
-        RunControllerCommand(&dlg_, dlg_.ProgramDir(), game, pane->UseController());
+        RunControllerCommand(window_.DialogParent(), window_.ProgramDir(), game, config.Flags().useController);
     if (game.setName.empty()) {
-        pane->SetUseController(false);
+        config.SetUseController(false);
         return;
     }
     if (!r.accepted)
         return;
     if (r.flagChanged) {
-        pane->SetUseController(r.useControllerPlugin);
-        dlg_.SetSettingsChanged(true);
+        config.SetUseController(r.useControllerPlugin);
+        config.MarkChanged();
     }
     // The game's front-end file records whether it uses the plug-in.
-    pane->WriteGameConfigFile(pane->ConfigName());
+    config.WriteConfigFile(config.ConfigName());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's controller commands: the controller dialog for the selected game (button
-// 1065, context item 32793) and the favourite combos (menu 32799).
+// IDC_CONTROLLER_SETTINGS, context item ID_CTX_CONTROLLER) and the favourite combos (menu ID_OPTIONS_FAV_COMBOS).
 
 #include "controller/ControllerSettings.h"
 
@@ -8,7 +8,7 @@
 
 #include <string>
 
-class CLauncherDlg;
+class ILauncherContext;
 class QWidget;
 
 struct ControllerCommandResult {
@@ -24,15 +24,15 @@ struct ControllerCommandResult {
 ControllerCommandResult RunControllerCommand(QWidget* parent, const std::string& programDir,
                                              const ControllerGame& game, bool useControllerPlugin);
 
-// Menu 32799: the favourite combos library on its own.
+// Menu ID_OPTIONS_FAV_COMBOS: the favourite combos library on its own.
 void RunFavouriteCombos(QWidget* parent, const std::string& programDir);
 
-// The window side: button 1065 (which context item 32793 reaches) on the selected game, with
-// the window's use-controller-plug-in flag, and menu 32799.
+// The window side: button IDC_CONTROLLER_SETTINGS (which context item ID_CTX_CONTROLLER reaches) on the selected game, with
+// the window's use-controller-plug-in flag, and menu ID_OPTIONS_FAV_COMBOS.
 class CControllerCommands : public QObject {
     Q_OBJECT
 public:
-    explicit CControllerCommands(CLauncherDlg& dialog);
+    explicit CControllerCommands(ILauncherContext& window);
     void Attach();
 
     // The selected row as the controller command sees it; an empty set name when none.
@@ -40,5 +40,5 @@ public:
     void OnControllerSettings();
 
 private:
-    CLauncherDlg& dlg_;
+    ILauncherContext& window_;
 };

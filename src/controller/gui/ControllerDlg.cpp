@@ -64,11 +64,12 @@ CControllerDlg::CControllerDlg(std::string programDir, ControllerGame game, Cont
                                bool useControllerPlugin, QWidget* parent)
     : QDialog(parent), programDir_(std::move(programDir)), game_(std::move(game)),
       buttons_(ButtonLayout::ForBoard(game_.board)), settings_(std::move(settings)),
-      useControllerPlugin_(useControllerPlugin), devices_(std::make_unique<CDirectInputDevices>()) {
+      devices_(std::make_unique<CDirectInputDevices>()) {
     setCtrlId(this, IDD_CONTROLLER);
     captureTimer_.setInterval(kCaptureTimerMs);
     connect(&captureTimer_, &QTimer::timeout, this, &CControllerDlg::OnCaptureTick);
     CreateControls();
+    usePlugin_->setChecked(useControllerPlugin);
     InitDialog();
 }
 
@@ -300,7 +301,6 @@ void CControllerDlg::InitDialog() {
     setWindowTitle(Q(game_.description + " controller setup"));
 
     player_ = 0;
-    usePlugin_->setChecked(useControllerPlugin_);
 
     devices_->CreateJoysticks();
     devices_->CreateKeyboard();
@@ -325,7 +325,6 @@ void CControllerDlg::FillControls() {
 }
 
 void CControllerDlg::ReadControls() {
-    useControllerPlugin_ = usePlugin_->isChecked();
     settings_.noError = Check(IDC_CTRL_NO_ERROR_LOG)->isChecked() ? 1 : 0;
     settings_.errorLogPath = errorLog_->text().toStdString();
     PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
@@ -489,7 +488,6 @@ void CControllerDlg::OnPlayerChanged(int index) {
 
 void CControllerDlg::OnUsePlugin(bool on) {
     ApplyEnableRule();
-    useControllerPlugin_ = on;
 }
 
 void CControllerDlg::OnNoErrorLog(bool on) {
@@ -553,4 +551,8 @@ void CControllerDlg::OnDeleteLayout() {
         return;
     layoutList_->removeItem(layoutList_->currentIndex());
     DeleteLayout(layouts_, name.toStdString());
+}
+
+bool CControllerDlg::UseControllerPlugin() const {
+    return usePlugin_->isChecked();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The controller dialog (resource 188): one game's controller configuration. Inputs are
+// The controller dialog (resource IDD_CONTROLLER): one game's controller configuration. Inputs are
 // assigned by clicking a slot and pressing a key, a controller button or a stick direction;
 // complete sets of assignments are saved as named layouts in ControllerLayouts.ini.
 
@@ -27,7 +27,7 @@ public:
 
     // What the caller reads back after OK.
     const ControllerSettings& Settings() const { return settings_; }
-    bool UseControllerPlugin() const { return useControllerPlugin_; }
+    bool UseControllerPlugin() const;
 
     int CurrentPlayer() const { return player_; }
     bool IsCapturing() const { return capturing_; }
@@ -75,7 +75,6 @@ private:
     ControllerGame game_;
     ButtonLayout buttons_;
     ControllerSettings settings_;
-    bool useControllerPlugin_;
     int player_ = 0;
 
     std::unique_ptr<CDirectInputDevices> devices_;

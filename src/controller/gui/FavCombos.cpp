@@ -1,6 +1,7 @@
 #include "controller/gui/FavCombos.h"
 
 #include "app/MessageService.h"
+#include "controller/ComboFiles.h"
 #include "controller/ControllerFileIO.h"
 #include "controller/gui/ComboList.h"
 #include "ui/CtrlId.h"

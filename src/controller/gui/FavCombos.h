@@ -1,5 +1,5 @@
 #pragma once
-// The favourite combos (resource 207): a library of up to 128 combos in FavComobo.ini. Opened
+// The favourite combos (resource IDD_FAV_COMBOS): a library of up to 128 combos in FavComobo.ini. Opened
 // from the main window's menu to edit the library, and from the combo editor to pick one.
 
 #include "app/IniFile.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The one-line name prompt (resource 208): an edit and OK / Cancel.
+// The one-line name prompt (resource IDD_INPUT): an edit and OK / Cancel.
 
 #include <QDialog>
 

@@ -2,10 +2,8 @@
 
 #include "app/MessageService.h"
 #include "emucfg/gui/EmulatorCfgDlg.h"
-#include "launch/gui/GameConfigPane.h"
-#include "mainwnd/gui/GameList.h"
-#include "mainwnd/gui/LauncherDlg.h"
 #include "ui/CtrlId.h"
+#include "ui/LauncherContext.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -13,34 +11,31 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-CEmulatorCfgCommands::CEmulatorCfgCommands(CLauncherDlg& dialog) : QObject(&dialog), dlg_(dialog) {}
+CEmulatorCfgCommands::CEmulatorCfgCommands(ILauncherContext& window)
+    : QObject(window.DialogParent()), window_(window) {}
 
 QCheckBox* CEmulatorCfgCommands::UseGameSettingsBox() const {
-    return qobject_cast<QCheckBox*>(GetDlgItem(&dlg_, IDC_USE_GAME_SETTINGS));
+    return qobject_cast<QCheckBox*>(GetDlgItem(window_.DialogParent(), IDC_USE_GAME_SETTINGS));
 }
 
 void CEmulatorCfgCommands::Attach() {
     connect(UseGameSettingsBox(), &QCheckBox::clicked, this, &CEmulatorCfgCommands::OnUseGameSettings);
-    connect(static_cast<QPushButton*>(GetDlgItem(&dlg_, IDC_EDIT_GAME_SETTINGS)), &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(GetDlgItem(window_.DialogParent(), IDC_EDIT_GAME_SETTINGS)), &QPushButton::clicked, this,
             &CEmulatorCfgCommands::OnEditGameSettings);
-    connect(GetCommand(&dlg_, ID_OPTIONS_DEFAULT_SETTINGS), &QAction::triggered, this,
+    connect(GetCommand(window_.DialogParent(), ID_OPTIONS_DEFAULT_SETTINGS), &QAction::triggered, this,
             &CEmulatorCfgCommands::OnDefaultSettings);
 }
 
 std::string CEmulatorCfgCommands::SelectedGameOrSay() const {
-    std::string name = dlg_.SelectedSetName();
+    std::string name = window_.SelectedSetName();
     // Without a game the dialog would edit the default file under the game switch.
     if (name.empty())
         ShowMessage("No Game Selected");
     return name;
 }
 
-void CEmulatorCfgCommands::ReloadCatalogue() {
-    dlg_.GameListLogic()->LoadCatalogue();
-}
-
 CEmulatorCfgCommands::Outcome CEmulatorCfgCommands::RunGameDialog(const std::string& name, bool before) {
-    CEmulatorCfgDlg dialog(dlg_.ProgramDir(), &dlg_);
+    CEmulatorCfgDlg dialog(window_.ProgramDir(), window_.DialogParent());
     dialog.SetConfigName(name);
     if (RunModal(dialog) != QDialog::Accepted) {
         UseGameSettingsBox()->setChecked(before);
@@ -59,12 +54,12 @@ void CEmulatorCfgCommands::OnUseGameSettings(bool ticked) {
     bool reload = !ticked;
     if (ticked)
         reload = RunGameDialog(name, false) == Outcome::ConfirmedRomFolderChanged;
-    if (CGameConfigPane* pane = dlg_.ConfigPane())
-        pane->WriteGameConfigFile(name);
-    dlg_.SetSettingsChanged(true);
+    IShownConfig& config = window_.ShownConfig();
+    config.WriteConfigFile(name);
+    config.MarkChanged();
     // The catalogue is read after the choice is stored, so the ROM check reads the file that applies now.
     if (reload)
-        ReloadCatalogue();
+        window_.ReloadCatalogue();
 }
 
 void CEmulatorCfgCommands::OnEditGameSettings() {
@@ -77,13 +72,13 @@ void CEmulatorCfgCommands::OnEditGameSettings() {
         return;
     // A newly ticked box is a change of the game's configuration like any other.
     if (!before)
-        dlg_.SetSettingsChanged(true);
+        window_.ShownConfig().MarkChanged();
     if (outcome == Outcome::ConfirmedRomFolderChanged)
-        ReloadCatalogue();
+        window_.ReloadCatalogue();
 }
 
 void CEmulatorCfgCommands::OnDefaultSettings() {
-    CEmulatorCfgDlg dialog(dlg_.ProgramDir(), &dlg_);
+    CEmulatorCfgDlg dialog(window_.ProgramDir(), window_.DialogParent());
     if (RunModal(dialog) == QDialog::Accepted)
-        ReloadCatalogue();
+        window_.ReloadCatalogue();
 }

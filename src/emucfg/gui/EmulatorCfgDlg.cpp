@@ -1,6 +1,7 @@
 #include "emucfg/gui/EmulatorCfgDlg.h"
 
 #include "app/MessageService.h"
+#include "app/TextLines.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/CtrlId.h"
 #include "ui/ModalRunner.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr const char* kCaption = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "KiVo 설정");
 constexpr const char* kRomsLabel = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "롬이 저장 된 폴더");
 
-// An option file holds one option a line: a line break would end the value early.
-bool HoldsLineBreak(const QString& text) {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
-
 } // namespace
 
 CEmulatorCfgDlg::CEmulatorCfgDlg(std::string programDir, QWidget* parent)
@@ -42,17 +38,14 @@ void CEmulatorCfgDlg::CreateControls() {
     auto check = [this](int id, const char* label, bool EmulatorOptions::*field) {
         auto* box = new QCheckBox(tr(label), this);
         setCtrlId(box, id);
-        bindings_.push_back({[box, field](const EmulatorOptions& o) { box->setChecked(o.*field); },
-                             [box, field](EmulatorOptions& o) { o.*field = box->isChecked(); }});
+        binder_.Check(box, shown_.*field);
         return box;
     };
     auto edit = [this](int id, const char* label, std::string EmulatorOptions::*field) {
         auto* e = new QLineEdit(this);
         setCtrlId(e, id);
         e->setAccessibleName(tr(label));
-        bindings_.push_back(
-            {[e, field](const EmulatorOptions& o) { e->setText(QString::fromStdString(o.*field)); },
-             [e, field](EmulatorOptions& o) { o.*field = e->text().toStdString(); }});
+        binder_.Edit(e, shown_.*field);
         textFields_.push_back({e, label});
         return e;
     };
@@ -151,15 +144,13 @@ void CEmulatorCfgDlg::InitDialog() {
 }
 
 void CEmulatorCfgDlg::ShowOptions(const EmulatorOptions& options) {
-    for (const Binding& b : bindings_)
-        b.show(options);
+    shown_ = options;
+    binder_.ToControls();
 }
 
-EmulatorOptions CEmulatorCfgDlg::CurrentOptions() const {
-    EmulatorOptions options;
-    for (const Binding& b : bindings_)
-        b.take(options);
-    return options;
+EmulatorOptions CEmulatorCfgDlg::CurrentOptions() {
+    binder_.FromControls();
+    return shown_;
 }
 
 void CEmulatorCfgDlg::OnDefault() {
@@ -172,7 +163,7 @@ void CEmulatorCfgDlg::OnDefault() {
 
 bool CEmulatorCfgDlg::CheckValues() {
     for (const TextField& f : textFields_) {
-        if (!HoldsLineBreak(f.edit->text()))
+        if (!HasLineBreak(f.edit->text().toStdString())) // one option a line
             continue;
         ShowMessage(std::string("\"") + tr(f.label).toStdString() +
                         "\" holds a line break, which the option file cannot keep.\n"
@@ -238,7 +229,7 @@ void CEmulatorCfgDlg::OnBrowse() {
     if (picked.isEmpty() || picked.front().isEmpty())
         return;
     const QString folder = FolderForEdit(picked.front(), programDir_);
-    if (HoldsLineBreak(folder)) {
+    if (HasLineBreak(folder.toStdString())) {
         ShowMessage("The folder name holds a line break, which the option file cannot keep:\n" +
                         folder.toStdString() + "\nChoose or rename another folder.",
                     std::string(), MsgButtons::Ok, MsgIcon::Warning);

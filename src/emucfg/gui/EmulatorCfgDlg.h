@@ -3,10 +3,10 @@
 // and writes it when confirmed. Each control is bound to one field of EmulatorOptions.
 
 #include "emucfg/EmulatorOptions.h"
+#include "ui/SettingBinder.h"
 
 #include <QDialog>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,16 +35,12 @@ public:
     static QString BrowseStartFolder(const QString& editText, const std::string& programDir);
 
     // The options as the controls hold them.
-    EmulatorOptions CurrentOptions() const;
+    EmulatorOptions CurrentOptions();
 
     void setVisible(bool visible) override;
     void accept() override;
 
 private:
-    struct Binding {
-        std::function<void(const EmulatorOptions&)> show;
-        std::function<void(EmulatorOptions&)> take;
-    };
     struct TextField {
         QLineEdit* edit;
         const char* label;
@@ -62,7 +58,8 @@ private:
     std::string configName_;
     bool romFolderChanged_ = false;
     bool initialised_ = false;
-    std::vector<Binding> bindings_;
+    EmulatorOptions shown_; // what the controls are bound to
+    CSettingBinder binder_{this};
     std::vector<TextField> textFields_;
     QLineEdit* romsEdit_ = nullptr;
 };

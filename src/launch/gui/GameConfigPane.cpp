@@ -2,8 +2,6 @@
 
 #include "app/MessageService.h"
 #include "launch/LaunchSequences.h"
-#include "mainwnd/gui/GameList.h"
-#include "mainwnd/gui/LauncherDlg.h"
 #include "renderer/RendererTypes.h"
 #include "renderer/gui/DlgPropSheet.h"
 #include "renderer/gui/PPD3D.h"
@@ -21,21 +19,23 @@ namespace {
 
 constexpr const char* kDefaultName = "default";
 
-QAbstractButton* Button(CLauncherDlg& dlg, int id) {
-    return qobject_cast<QAbstractButton*>(GetDlgItem(&dlg, id));
+QAbstractButton* Button(ILauncherContext& window, int id) {
+    return qobject_cast<QAbstractButton*>(GetDlgItem(window.DialogParent(), id));
 }
 
 } // namespace
 
-CGameConfigPane::CGameConfigPane(CLauncherDlg& dialog) : QObject(&dialog), dlg_(dialog) {
-    // The sheet fills the area 1166, which the window shows with the pane and moves with its edge.
-    auto* area = qobject_cast<QFrame*>(GetDlgItem(&dlg_, IDC_RENDERER_AREA));
+CGameConfigPane::CGameConfigPane(ILauncherContext& window)
+    : QObject(window.DialogParent()), window_(window) {
+    // The sheet fills the area IDC_RENDERER_AREA, which the window shows with the pane and moves
+    // with its edge.
+    auto* area = qobject_cast<QFrame*>(GetDlgItem(window_.DialogParent(), IDC_RENDERER_AREA));
     sheet_ = new CDlgPropSheet(area);
     auto* box = new QVBoxLayout(area);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(sheet_);
 
-    const std::string& dir = dlg_.ProgramDir();
+    const std::string& dir = window_.ProgramDir();
     d3d_ = new CPPD3D(dir);
     openGL_ = new CPPOpenGL(dir);
     glide_ = new CPPGlide(dir);
@@ -46,24 +46,17 @@ CGameConfigPane::CGameConfigPane(CLauncherDlg& dialog) : QObject(&dialog), dlg_(
     for (int i = kRendererCount - 1; i >= 0; --i)
         sheet_->SetActivePage(i);
 
-    connect(Button(dlg_, IDC_SAVE_CONFIG), &QAbstractButton::clicked, this, &CGameConfigPane::OnSave);
-    connect(Button(dlg_, IDC_RESTORE_CONFIG), &QAbstractButton::clicked, this, &CGameConfigPane::OnRestore);
-    connect(Button(dlg_, IDC_LOAD_DEFAULTS), &QAbstractButton::clicked, this,
+    connect(Button(window_, IDC_SAVE_CONFIG), &QAbstractButton::clicked, this, &CGameConfigPane::OnSave);
+    connect(Button(window_, IDC_RESTORE_CONFIG), &QAbstractButton::clicked, this, &CGameConfigPane::OnRestore);
+    connect(Button(window_, IDC_LOAD_DEFAULTS), &QAbstractButton::clicked, this,
             &CGameConfigPane::OnLoadDefaults);
-    connect(Button(dlg_, IDC_SET_AS_DEFAULT), &QAbstractButton::clicked, this,
+    connect(Button(window_, IDC_SET_AS_DEFAULT), &QAbstractButton::clicked, this,
             &CGameConfigPane::OnSetAsDefault);
 }
 
 void CGameConfigPane::Init() {
-    title_ = dlg_.windowTitle();
+    title_ = window_.DialogParent()->windowTitle();
     LoadGameConfig(kDefaultName);
-}
-
-void CGameConfigPane::InstallHooks(GameListHooks& hooks) {
-    hooks.configChanged = [this] { return ConfigChanged(); };
-    hooks.clearChangeFlags = [this] { ClearChangeFlags(); };
-    hooks.saveConfig = [this](const std::string& name) { SaveGameConfig(name); };
-    hooks.loadConfig = [this](const std::string& name) { LoadGameConfig(name); };
 }
 
 CPropertyPage* CGameConfigPane::Page(int index) const {
@@ -85,19 +78,19 @@ RendererSettingsSet CGameConfigPane::PageValues() const {
 }
 
 bool CGameConfigPane::GameSpecific() const {
-    return Button(dlg_, IDC_USE_GAME_SETTINGS)->isChecked();
+    return Button(window_, IDC_USE_GAME_SETTINGS)->isChecked();
 }
 
 void CGameConfigPane::SetGameSpecific(bool on) {
-    Button(dlg_, IDC_USE_GAME_SETTINGS)->setChecked(on);
+    Button(window_, IDC_USE_GAME_SETTINGS)->setChecked(on);
 }
 
 bool CGameConfigPane::UseTrainer() const {
-    return Button(dlg_, IDC_USE_TRAINER)->isChecked();
+    return Button(window_, IDC_USE_TRAINER)->isChecked();
 }
 
 void CGameConfigPane::SetUseTrainer(bool on) {
-    Button(dlg_, IDC_USE_TRAINER)->setChecked(on);
+    Button(window_, IDC_USE_TRAINER)->setChecked(on);
 }
 
 GameConfig CGameConfigPane::Config() const {
@@ -116,13 +109,13 @@ void CGameConfigPane::FillLaunchState(LaunchWindowState& state) const {
 }
 
 std::string CGameConfigPane::ConfigName() const {
-    const std::string name = dlg_.SelectedSetName();
+    const std::string name = window_.SelectedSetName();
     return name.empty() ? std::string(kDefaultName) : name;
 }
 
 void CGameConfigPane::LoadGameConfig(const std::string& name) {
     GameConfig config;
-    ProcessGameConfig(dlg_.ProgramDir(), name, GameConfigMode::Load, config);
+    ProcessGameConfig(window_.ProgramDir(), name, GameConfigMode::Load, config);
     useController_ = config.useController;
     for (int i = 0; i < sheet_->GetPageCount(); ++i)
         sheet_->GetPage(i)->ProcessConfigFile(RendererFileName(name, i), ConfigFileMode::Load, false);
@@ -132,13 +125,13 @@ void CGameConfigPane::LoadGameConfig(const std::string& name) {
     SetUseTrainer(config.trainer);
     SetGameSpecific(config.specific);
     ClearChangeFlags();
-    dlg_.SetSettingsChanged(false);
+    markedChanged_ = false;
 }
 
 bool CGameConfigPane::SaveGameConfig(const std::string& name) {
     LaunchWindowState state;
     FillLaunchState(state);
-    const bool saved = StoreGameConfig(dlg_.ProgramDir(), name, state);
+    const bool saved = StoreGameConfig(window_.ProgramDir(), name, state);
     if (!saved)
         ShowMessage("Cannot save the settings of " + name +
                         "\nCheck that the kgcfg and rcfg folders and their files can be written",
@@ -150,7 +143,7 @@ bool CGameConfigPane::SaveGameConfig(const std::string& name) {
 
 bool CGameConfigPane::WriteGameConfigFile(const std::string& name) {
     GameConfig config = Config();
-    return ProcessGameConfig(dlg_.ProgramDir(), name, GameConfigMode::Save, config);
+    return ProcessGameConfig(window_.ProgramDir(), name, GameConfigMode::Save, config);
 }
 
 bool CGameConfigPane::ConfigChanged() const {
@@ -168,9 +161,14 @@ void CGameConfigPane::ClearChangeFlags() {
     loadedPage_ = ActivePage();
 }
 
+void CGameConfigPane::MarkSaved() {
+    ClearChangeFlags();
+    markedChanged_ = false;
+}
+
 void CGameConfigPane::OnSave() {
     if (SaveGameConfig(ConfigName()))
-        dlg_.SetSettingsChanged(false);
+        markedChanged_ = false;
 }
 
 void CGameConfigPane::OnRestore() {
@@ -180,10 +178,10 @@ void CGameConfigPane::OnRestore() {
 void CGameConfigPane::OnLoadDefaults() {
     LoadGameConfig(kDefaultName);
     const std::string name = ConfigName();
-    dlg_.setWindowTitle(title_ + QLatin1Char(' ') + QString::fromStdString(name));
+    window_.DialogParent()->setWindowTitle(title_ + QLatin1Char(' ') + QString::fromStdString(name));
     // The game now shows the default values, which are not its own yet: leaving it offers to save.
     if (name != kDefaultName)
-        dlg_.SetSettingsChanged(true);
+        markedChanged_ = true;
 }
 
 void CGameConfigPane::OnSetAsDefault() {

@@ -2,16 +2,15 @@
 
 #include "app/FileIO.h"
 #include "app/ProgramSettings.h"
+#include "catalogue/GameRows.h"
 #include "launch/Shortcut.h"
 #include "launch/gui/BackgroundRunner.h"
-#include "launch/gui/GameConfigPane.h"
 #include "launch/gui/OutputDlg.h"
-#include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/CtrlId.h"
 #include "ui/InstanceChecker.h"
 #include "ui/IpAddressCtrl.h"
-#include "ui/ListCtrlEx.h"
+#include "ui/LauncherContext.h"
 #include "ui/ResourceIds.h"
 
 #include <QAbstractButton>
@@ -33,9 +32,9 @@ bool Checked(QWidget* dialog, int id) {
 
 } // namespace
 
-CLaunchCommands::CLaunchCommands(CLauncherDlg& dialog) : QObject(&dialog), dlg_(dialog) {
+CLaunchCommands::CLaunchCommands(ILauncherContext& window) : QObject(window.DialogParent()), window_(window) {
     auto onClick = [this](int id, void (CLaunchCommands::*handler)()) {
-        if (auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(&dlg_, id)))
+        if (auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(window_.DialogParent(), id)))
             connect(b, &QAbstractButton::clicked, this, handler);
     };
     onClick(IDC_RUN_NOW, &CLaunchCommands::OnRunNow);
@@ -45,25 +44,24 @@ CLaunchCommands::CLaunchCommands(CLauncherDlg& dialog) : QObject(&dialog), dlg_(
 
 LaunchWindowState CLaunchCommands::CollectState() const {
     LaunchWindowState state;
-    CListCtrlEx* list = dlg_.GameList();
-    const int row = list->GetSelectedRow();
-    if (row >= 0)
-        state.gameNumberText = list->GetItemText(row, 0);
-    state.setName = dlg_.SelectedSetName();
-    // The page in front, the four pages' values, 1041, 1121 and the use-controller flag.
-    if (CGameConfigPane* pane = dlg_.ConfigPane())
-        pane->FillLaunchState(state);
-    state.netServer = Checked(&dlg_, IDC_RUN_SERVER);
-    state.netConnect = Checked(&dlg_, IDC_CONNECT_TO_IP);
-    if (auto* address = qobject_cast<CIpAddressCtrl*>(GetDlgItem(&dlg_, IDC_SERVER_ADDRESS)))
+    if (const GameRow* row = window_.SelectedGame())
+        state.gameNumberText = GameNumberText(row->gameNumber);
+    state.setName = window_.SelectedSetName();
+    // The page in front, the four pages' values, IDC_USE_GAME_SETTINGS, IDC_USE_TRAINER and the
+    // use-controller flag.
+    window_.ShownConfig().FillLaunchState(state);
+    QWidget* dialog = window_.DialogParent();
+    state.netServer = Checked(dialog, IDC_RUN_SERVER);
+    state.netConnect = Checked(dialog, IDC_CONNECT_TO_IP);
+    if (auto* address = qobject_cast<CIpAddressCtrl*>(GetDlgItem(dialog, IDC_SERVER_ADDRESS)))
         state.connectAddress = address->GetAddressText();
-    state.showOutput = Checked(&dlg_, IDC_SHOW_OUTPUT);
-    state.writeLogOnShowOutput = PS::ReadInt(dlg_.Settings(), PS::kWriteLogOnShowOutput) == 1;
+    state.showOutput = Checked(dialog, IDC_SHOW_OUTPUT);
+    state.writeLogOnShowOutput = PS::ReadInt(window_.ProgramSettings(), PS::kWriteLogOnShowOutput) == 1;
     return state;
 }
 
 bool CLaunchCommands::Ready() const {
-    return !running_ && !dlg_.IsBusy();
+    return !running_ && !window_.IsLoading();
 }
 
 LaunchHooks CLaunchCommands::Hooks(const CBackgroundRunner& runner) {
@@ -71,20 +69,16 @@ LaunchHooks CLaunchCommands::Hooks(const CBackgroundRunner& runner) {
     hooks.beforeRun = [this] {
         running_ = true;
         CInstanceChecker::HoldRaises();
-        rolloverWasActive_ = dlg_.RolloverTimer().isActive();
-        dlg_.RolloverTimer().stop();
-        dlg_.hide();
+        window_.BeginExternalRun();
     };
     hooks.afterRun = [this] {
-        dlg_.show();
-        if (rolloverWasActive_)
-            dlg_.RolloverTimer().start();
+        window_.EndExternalRun();
         CInstanceChecker::ReleaseRaises();
         running_ = false;
     };
     hooks.showOutput = [this, &runner](const std::string& output) {
         if (!runner.Abandoned()) // the application is quitting; the output never came
-            ShowEmulatorOutput(output, &dlg_);
+            ShowEmulatorOutput(output, window_.DialogParent());
     };
     return hooks;
 }
@@ -93,7 +87,7 @@ void CLaunchCommands::OnRunNow() {
     if (!Ready())
         return;
     ScopedBackgroundRunner background;
-    RunNow(dlg_.ProgramDir(), CollectState(), Hooks(background.Runner()));
+    RunNow(window_.ProgramDir(), CollectState(), Hooks(background.Runner()));
 }
 
 void CLaunchCommands::OnRunAndSave() {
@@ -101,19 +95,16 @@ void CLaunchCommands::OnRunAndSave() {
         return;
     const LaunchWindowState state = CollectState();
     ScopedBackgroundRunner background;
-    const LaunchOutcome outcome = RunAndSave(dlg_.ProgramDir(), state, Hooks(background.Runner()));
-    if (outcome.built) { // the game's configuration was stored: nothing is left to save
-        if (CGameConfigPane* pane = dlg_.ConfigPane())
-            pane->ClearChangeFlags();
-        dlg_.SetSettingsChanged(false);
-    }
+    const LaunchOutcome outcome = RunAndSave(window_.ProgramDir(), state, Hooks(background.Runner()));
+    if (outcome.built) // the game's configuration was stored: nothing is left to save
+        window_.ShownConfig().MarkSaved();
 }
 
 bool CLaunchCommands::EnsureShortcutIcon() const {
-    const std::string path = JoinPath(dlg_.ProgramDir(), kShortcutIconFile);
+    const std::string path = JoinPath(window_.ProgramDir(), kShortcutIconFile);
     if (FileExists(path))
         return true;
-    const QPixmap picture = dlg_.windowIcon().pixmap(kShortcutIconSize, kShortcutIconSize);
+    const QPixmap picture = window_.DialogParent()->windowIcon().pixmap(kShortcutIconSize, kShortcutIconSize);
     QByteArray png;
     QBuffer buffer(&png);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
@@ -124,10 +115,10 @@ bool CLaunchCommands::EnsureShortcutIcon() const {
 void CLaunchCommands::OnCreateShortcut() {
     if (!Ready())
         return;
-    std::optional<ShortcutRequest> request = PrepareShortcut(dlg_.ProgramDir(), CollectState());
+    std::optional<ShortcutRequest> request = PrepareShortcut(window_.ProgramDir(), CollectState());
     if (!request)
         return;
     EnsureShortcutIcon();
     // As a shell link would, a shortcut that cannot be made is not reported.
-    CreateDesktopShortcut(dlg_.ProgramDir(), *request);
+    CreateDesktopShortcut(window_.ProgramDir(), *request);
 }

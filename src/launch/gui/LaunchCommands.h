@@ -1,8 +1,9 @@
 #pragma once
-// The main window's launch commands: run now (1001, 32783, 32790), run and save (1006, 32773,
-// 32791, a double click on a row) and the desktop shortcut (1216). They read the window's state
-// at the moment of the command, hand it to the core launch, hide the window while the emulator
-// runs and show its captured output afterwards.
+// The main window's launch commands: run now (IDC_RUN_NOW, ID_FILE_RUN_WITHOUT_SAVING,
+// ID_CTX_RUN_WITHOUT_SAVING), run and save (IDC_RUN_AND_SAVE, ID_FILE_SAVE_AND_RUN, ID_CTX_SAVE_AND_RUN,
+// a double click on a row) and the desktop shortcut (IDC_CREATE_SHORTCUT). They read the window's
+// state at the moment of the command, hand it to the core launch, hide the window while the
+// emulator runs and show its captured output afterwards.
 
 #include "launch/LaunchSequences.h"
 
@@ -11,17 +12,17 @@
 #include <string>
 
 class CBackgroundRunner;
-class CLauncherDlg;
+class ILauncherContext;
 
 class CLaunchCommands : public QObject {
     Q_OBJECT
 public:
-    // Connects itself to the buttons 1001, 1006 and 1216 of `dialog` (the menu and context
-    // commands and the double click reach those buttons).
-    explicit CLaunchCommands(CLauncherDlg& dialog);
+    // Connects itself to the window's buttons IDC_RUN_NOW, IDC_RUN_AND_SAVE and IDC_CREATE_SHORTCUT
+    // (the menu and context commands and the double click reach those buttons).
+    explicit CLaunchCommands(ILauncherContext& window);
 
     // What a launch from the window would use now: the selected row, the shown configuration,
-    // the network controls, 1033 and "WriteLogOnShowOutput".
+    // the network controls, IDC_SHOW_OUTPUT and "WriteLogOnShowOutput".
     LaunchWindowState CollectState() const;
 
     // Up while an emulator started from the window runs.
@@ -41,7 +42,6 @@ private:
     // Hide the window and hold the instance guard's raises while the emulator runs.
     LaunchHooks Hooks(const CBackgroundRunner& runner);
 
-    CLauncherDlg& dlg_;
+    ILauncherContext& window_;
     bool running_ = false;
-    bool rolloverWasActive_ = false;
 };

@@ -10,7 +10,7 @@ inline constexpr const char* kAboutLink1Url = "https://en.wikipedia.org/wiki/Arc
 inline constexpr const char* kAboutLink2Url = "https://en.wikipedia.org/wiki/Emulator";
 inline constexpr const char* kNotesFileName = "KGnotes.txt";
 
-// "KiVoGUI Version " + string 104 up to its first ",", "-" turned into "." ("KiVoGUI Version 1.9.5").
+// "KiVoGUI Version " + string IDS_VERSION up to its first ",", "-" turned into "." ("KiVoGUI Version 1.9.5").
 std::string AboutVersionText();
 // The three lines of the build information box ("Build Date:03/22/04\nBuild Time:13:35:41\n
 // Build Version:1.9(5-0)").

@@ -45,7 +45,7 @@ public:
     explicit CGameList(CLauncherDlg& dialog, GameListHooks hooks = {});
     ~CGameList() override;
 
-    // Connects the header clicks, button 1007 and commands 32784, 32786 and 32788, and puts the
+    // Connects the header clicks, button IDC_REREAD_ROMS and commands ID_OPTIONS_CREATE_DATS, ID_OPTIONS_CREATE_AUDIT and ID_VIEW_SHOW_AVAILABLE, and puts the
     // filter box above the list.
     void Attach();
 
@@ -79,10 +79,10 @@ public:
     // The filter box's text: the rows shown, the selection kept when its row stays.
     void ApplyFilter(const QString& text);
 
-    void OnRereadRoms();       // 1007
-    void OnCreateDats();       // 32784: generate, load, then the saved sort
-    void OnCreateAudit();      // 32786
-    void OnShowAvailable();    // 32788
+    void OnRereadRoms();       // IDC_REREAD_ROMS
+    void OnCreateDats();       // ID_OPTIONS_CREATE_DATS: generate, load, then the saved sort
+    void OnCreateAudit();      // ID_OPTIONS_CREATE_AUDIT
+    void OnShowAvailable();    // ID_VIEW_SHOW_AVAILABLE
     void OnColumnClick(int k); // header click
 
     // Sorts by `column` in a direction, records it as the dialog's sort state and sets the

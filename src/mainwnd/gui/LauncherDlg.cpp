@@ -106,10 +106,14 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     new CLaunchCommands(*this);
     (new CControllerCommands(*this))->Attach();
     gameList_ = new CGameList(*this);
-    gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
-    gameList_->Attach();
     configPane_ = new CGameConfigPane(*this);
-    configPane_->InstallHooks(gameList_->Hooks());
+    GameListHooks& hooks = gameList_->Hooks();
+    hooks.showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
+    hooks.configChanged = [this] { return configPane_->ConfigChanged(); };
+    hooks.clearChangeFlags = [this] { configPane_->ClearChangeFlags(); };
+    hooks.saveConfig = [this](const std::string& name) { configPane_->SaveGameConfig(name); };
+    hooks.loadConfig = [this](const std::string& name) { configPane_->LoadGameConfig(name); };
+    gameList_->Attach();
     const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
     resize(client.width(), client.height() + menuBarHeight_);
     prevClient_ = ClientSize();
@@ -120,6 +124,37 @@ CLauncherDlg::~CLauncherDlg() = default;
 
 QTimer& CLauncherDlg::RolloverTimer() {
     return screenshots_->RolloverTimer();
+}
+
+const GameRow* CLauncherDlg::SelectedGame() const {
+    const int row = list_->GetSelectedRow();
+    return row < 0 ? nullptr : &list_->Model()->RowAt(row);
+}
+
+IShownConfig& CLauncherDlg::ShownConfig() {
+    return *configPane_;
+}
+
+bool CLauncherDlg::SettingsChanged() const {
+    return configPane_->MarkedChanged();
+}
+
+void CLauncherDlg::SetSettingsChanged(bool changed) {
+    configPane_->SetMarkedChanged(changed);
+}
+
+void CLauncherDlg::ReloadCatalogue() {
+    gameList_->LoadCatalogue();
+}
+
+void CLauncherDlg::BeginExternalRun() {
+    screenshots_->PauseRollover();
+    hide();
+}
+
+void CLauncherDlg::EndExternalRun() {
+    show();
+    screenshots_->ResumeRollover();
 }
 
 QSize CLauncherDlg::ClientSize() const {
@@ -346,7 +381,7 @@ void CLauncherDlg::InitDialog() {
     // 3.
     title_ = windowTitle();
     selectedRow_ = -1;
-    settingsChanged_ = false;
+    SetSettingsChanged(false);
     screenshots_->SelectionChange(std::string());
 
     // 4.
@@ -422,7 +457,7 @@ void CLauncherDlg::InitDialog() {
     PlaceSizeGrip();
 
     // 22.
-    settingsChanged_ = false;
+    SetSettingsChanged(false);
     UpdateMenuChecks();
 }
 
@@ -499,7 +534,7 @@ void CLauncherDlg::OnSelectionChanged() {
         return;
     busy_ = true;
     gameList_->OfferSave();
-    settingsChanged_ = false;
+    SetSettingsChanged(false);
     GameListHooks& hooks = gameList_->Hooks();
     if (hooks.clearChangeFlags)
         hooks.clearChangeFlags();
@@ -513,7 +548,7 @@ void CLauncherDlg::OnSelectionChanged() {
     if (hooks.loadConfig)
         hooks.loadConfig(name);
     list_->setFocus();
-    settingsChanged_ = false;
+    SetSettingsChanged(false);
     // The trainer controls keep the state the start-up check gave them: disabling them here would
     // leave the trainer unreachable once any game is selected.
 }

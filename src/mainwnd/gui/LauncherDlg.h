@@ -5,6 +5,7 @@
 // store writes itself when the dialog object is destroyed.
 
 #include "app/IniFile.h"
+#include "ui/LauncherContext.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -28,7 +29,7 @@ class QMenuBar;
 class QPushButton;
 class QSizeGrip;
 
-class CLauncherDlg : public QDialog {
+class CLauncherDlg : public QDialog, public ILauncherContext {
     Q_OBJECT
 public:
     // `programDir` ends in a separator. Nothing is read or written until the dialog is first
@@ -39,7 +40,19 @@ public:
     // --- For the game list and the other parts that work on the dialog. ---
     CListCtrlEx* GameList() const { return list_; }
     CIniFile& Settings() { return settings_; }
-    const std::string& ProgramDir() const { return programDir_; }
+
+    // --- What the features see of the window. ---
+    const std::string& ProgramDir() const override { return programDir_; }
+    QWidget* DialogParent() override { return this; }
+    CIniFile& ProgramSettings() override { return settings_; }
+    const GameRow* SelectedGame() const override;
+    std::string SelectedSetName() const override;
+    IShownConfig& ShownConfig() override;
+    void ReloadCatalogue() override;
+    bool IsLoading() const override { return busy_; }
+    void BeginExternalRun() override;
+    void EndExternalRun() override;
+
     // Up while the catalogue loads: selection notifications are ignored.
     bool IsBusy() const { return busy_; }
     void SetBusy(bool busy) { busy_ = busy; }
@@ -49,16 +62,15 @@ public:
     void SetSortState(int column, bool ascending);
     bool ShowAvailable() const { return showAvailable_ != 0; }
     void SetShowAvailable(bool on) { showAvailable_ = on ? 1 : 0; }
-    // The selected game's set name (column 2 of the selected row), empty when none.
-    std::string SelectedSetName() const;
     int RememberedRow() const { return selectedRow_; }
     void SetRememberedRow(int row) { selectedRow_ = row; }
     // Catalogue loads, sorting, the filter and the catalogue commands.
     CGameList* GameListLogic() const { return gameList_; }
     // The shown game's configuration: renderer pages, 1041/1121, the use-controller flag.
     CGameConfigPane* ConfigPane() const { return configPane_; }
-    bool SettingsChanged() const { return settingsChanged_; }
-    void SetSettingsChanged(bool changed) { settingsChanged_ = changed; }
+    // The configuration pane's changed mark.
+    bool SettingsChanged() const;
+    void SetSettingsChanged(bool changed);
 
     // The selection-change handling of the list (click or item change).
     void OnSelectionChanged();
@@ -134,7 +146,6 @@ private:
     QString title_;
     int selectedRow_ = -1;
     bool busy_ = false;
-    bool settingsChanged_ = false;
 
     // Layout state.
     QSize prevClient_;

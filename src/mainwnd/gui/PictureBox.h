@@ -1,6 +1,6 @@
 #pragma once
 // The picture the screenshot panel shows: decoded from a JPEG, GIF or BMP file, or the built-in
-// default picture (bitmap 130). Loading a new picture releases the previous one first.
+// default picture (bitmap IDB_DEFAULT_PICTURE). Loading a new picture releases the previous one first.
 
 #include <QImage>
 

@@ -27,7 +27,7 @@ int UtcSeconds() {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Control 1002
+// Control IDC_SCREENSHOT
 
 CPictureCtrl::CPictureCtrl(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,7 +1,7 @@
 #pragma once
-// The screenshot panel of the main window: picture control 1002 with the selected game's main
+// The screenshot panel of the main window: picture control IDC_SCREENSHOT with the selected game's main
 // picture (shots/<set>.jpg), stepping through its extra pictures (shots/<set>/) on request or by
-// the image rollover (timer 275), and making the extra picture on display the main one.
+// the image rollover (timer IDT_ROLLOVER), and making the extra picture on display the main one.
 
 #include "mainwnd/RolloverCounter.h"
 #include "mainwnd/gui/PictureBox.h"
@@ -16,7 +16,7 @@
 
 class CIniFile;
 
-// Control 1002: draws the picture at its own size from the top-left corner, never scaled; a
+// Control IDC_SCREENSHOT: draws the picture at its own size from the top-left corner, never scaled; a
 // larger picture is cut at the right and bottom.
 class CPictureCtrl : public QFrame {
     Q_OBJECT
@@ -35,7 +35,7 @@ private:
 class CScreenshotPanel : public QObject {
     Q_OBJECT
 public:
-    // Creates control 1002 on `dialog`; `settings` is the program settings store ("Image
+    // Creates control IDC_SCREENSHOT on `dialog`; `settings` is the program settings store ("Image
     // Rollover" is written to it when toggled).
     CScreenshotPanel(QWidget* dialog, std::string programDir, CIniFile& settings);
 
@@ -51,8 +51,8 @@ public:
     // The next extra picture, after the last one the main picture again.
     void NextImage();
 
-    // Commands: 32795 next image (the rollover counter starts afresh), 32797 set image as
-    // default, 32787 image rollover on/off.
+    // Commands: ID_CTX_NEXT_IMAGE next image (the rollover counter starts afresh), ID_CTX_IMAGE_AS_DEFAULT set image as
+    // default, ID_VIEW_IMAGE_ROLLOVER image rollover on/off.
     void OnNextImageCommand();
     void OnSetImageAsDefault();
     void OnImageRollover();
@@ -66,7 +66,7 @@ public:
     void ResumeRollover();
     void StopRollover() { timer_.stop(); }
 
-    // One message of timer 275. The seconds come from `clock` (the seconds field of the UTC
+    // One message of timer IDT_ROLLOVER. The seconds come from `clock` (the seconds field of the UTC
     // time unless a test sets its own).
     void OnTimer();
     void SetClock(std::function<int()> clock) { clock_ = std::move(clock); }

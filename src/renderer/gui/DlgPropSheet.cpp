@@ -17,7 +17,7 @@ CDlgPropSheet::CDlgPropSheet(QWidget* parent) : QTabWidget(parent) {
 void CDlgPropSheet::AddPage(CPropertyPage* page) {
     page->SetPageIndex(count());
     page->SetModified(false);
-    page->SetSheet(this);
+    connect(page, &CPropertyPage::ActivationRequested, this, [this, page] { SetActivePage(page); });
     addTab(page, page->TranslatedCaption());
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Boxes 8000..8007 in id order.
+// Boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_LAST in id order.
 constexpr const char* kFixLabels[kSoftGpuFixCount] = {
     QT_TRANSLATE_NOOP("CPropertyPage", "홀수/짝수"),      QT_TRANSLATE_NOOP("CPropertyPage", "화면 넓이"),
     QT_TRANSLATE_NOOP("CPropertyPage", "밝기 없음"),      QT_TRANSLATE_NOOP("CPropertyPage", "사용 안함"),

@@ -1,6 +1,6 @@
 #pragma once
-// The SoftGPU renderer page. Its settings can be switched off as a whole ("설정 파일 사용", 8999)
-// and its fix boxes follow "픽스 사용" (1203).
+// The SoftGPU renderer page. Its settings can be switched off as a whole ("설정 파일 사용", IDC_PP_CFG_FILE)
+// and its fix boxes follow "픽스 사용" (IDC_PP_USE_FIXES).
 
 #include "renderer/gui/PropertyPage.h"
 
@@ -19,9 +19,9 @@ public:
 
 private:
     void CreateControls();
-    // The fix boxes 8000..8008 are usable exactly when 1203 is ticked.
+    // The fix boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_RANGE_END are usable exactly when IDC_PP_USE_FIXES is ticked.
     void ApplyFixesRule();
-    // Every setting (ids 1000..8008, labels and groups) is usable exactly when 8999 is ticked.
+    // Every setting (its controls, labels and groups) is usable exactly when IDC_PP_CFG_FILE is ticked.
     void ApplyConfigFileRule();
 
     SoftGpuSettings values_;

@@ -1,6 +1,5 @@
 #include "renderer/gui/PropertyPage.h"
 
-#include "renderer/gui/DlgPropSheet.h"
 #include "renderer/gui/ResolutionMenu.h"
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
@@ -46,8 +45,7 @@ void CPropertyPage::UpdateData(bool saveAndValidate) {
 }
 
 void CPropertyPage::Activate() {
-    if (sheet_)
-        sheet_->SetActivePage(this);
+    emit ActivationRequested();
 }
 
 QPushButton* CPropertyPage::AddResolutionButton(QLineEdit* width, QLineEdit* height) {

@@ -4,14 +4,13 @@
 // and small builders for labelled controls.
 
 #include "renderer/RendererFiles.h"
-#include "renderer/gui/SettingBinder.h"
+#include "ui/SettingBinder.h"
 
 #include <QWidget>
 
 #include <initializer_list>
 #include <string>
 
-class CDlgPropSheet;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -36,7 +35,6 @@ public:
     // Set by the sheet when the page is added.
     int PageIndex() const { return pageIndex_; }
     void SetPageIndex(int index) { pageIndex_ = index; }
-    void SetSheet(CDlgPropSheet* sheet) { sheet_ = sheet; }
 
     // Up after any edit a user makes on the page; loading values does not raise it.
     bool IsModified() const { return modified_; }
@@ -50,11 +48,13 @@ public:
     virtual ConfigFileResult ProcessConfigFile(const std::string& fileName, ConfigFileMode mode,
                                                bool activate) = 0;
 
-    // The resolution menu (menu 137) of the pages that have one; nullptr otherwise.
+    // The resolution menu (menu IDR_RESOLUTION_MENU) of the pages that have one; nullptr otherwise.
     QMenu* ResolutionMenu() const { return resolutionMenu_; }
 
 signals:
     void Edited();
+    // The page asks whatever holds it to bring it to the front.
+    void ActivationRequested();
 
 protected:
     CPropertyPage(int templateId, const char* caption, const char* typeName, const char* moduleName,
@@ -75,7 +75,7 @@ protected:
             UpdateData(false);
         return result;
     }
-    // The resolution button 1016 and its menu, which set the two edits.
+    // The resolution button IDC_PP_RESOLUTION_MENU and its menu, which set the two edits.
     QPushButton* AddResolutionButton(QLineEdit* width, QLineEdit* height);
 
     // Builders: every control carries its id; labels and group boxes carry IDC_STATIC.
@@ -102,7 +102,6 @@ private:
     std::string moduleName_;
     int pageIndex_ = -1;
     bool modified_ = false;
-    CDlgPropSheet* sheet_ = nullptr;
     QMenu* resolutionMenu_ = nullptr;
 };
 

@@ -1,10 +1,10 @@
 #include "trainer/gui/TrainerCommands.h"
 
-#include "mainwnd/gui/LauncherDlg.h"
+#include "catalogue/GameRows.h"
 #include "trainer/TrainerIni.h"
 #include "trainer/gui/TrainerTypeDlg.h"
 #include "ui/CtrlId.h"
-#include "ui/ListCtrlEx.h"
+#include "ui/LauncherContext.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 #include "ui/Translation.h"
@@ -12,31 +12,31 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-CTrainerCommands::CTrainerCommands(CLauncherDlg& dialog) : QObject(&dialog), dlg_(dialog) {}
+CTrainerCommands::CTrainerCommands(ILauncherContext& window)
+    : QObject(window.DialogParent()), window_(window) {}
 
 QCheckBox* CTrainerCommands::UseTrainerBox() const {
-    return qobject_cast<QCheckBox*>(GetDlgItem(&dlg_, IDC_USE_TRAINER));
+    return qobject_cast<QCheckBox*>(GetDlgItem(window_.DialogParent(), IDC_USE_TRAINER));
 }
 
 void CTrainerCommands::Attach() {
     QCheckBox* box = UseTrainerBox();
     SetTrText(box, "CTrainerCommands", QT_TR_NOOP("트레이너 사용"), TrRole::AccessibleName);
     SetTrText(box, "CTrainerCommands", QT_TR_NOOP("트레이너 사용"), TrRole::ToolTip);
-    // Enabled like 1122; the start-up check turns both off without the trainer program.
+    // Enabled like IDC_TRAINER_SETTINGS; the start-up check turns both off without the trainer program.
     box->setEnabled(true);
     box->show();
     connect(box, &QCheckBox::clicked, this, &CTrainerCommands::OnUseTrainer);
-    connect(static_cast<QPushButton*>(GetDlgItem(&dlg_, IDC_TRAINER_SETTINGS)), &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(GetDlgItem(window_.DialogParent(), IDC_TRAINER_SETTINGS)), &QPushButton::clicked, this,
             &CTrainerCommands::OnTrainerSettings);
 }
 
 bool CTrainerCommands::EditTrainerConfig() {
-    CListCtrlEx* list = dlg_.GameList();
-    const int row = list->GetSelectedRow();
-    const int number = row < 0 ? 0 : TrainerNumberFromListText(list->GetItemText(row, 0));
-    const bool confirmed = ::EditTrainerConfig(dlg_.ProgramDir(), number,
+    const GameRow* row = window_.SelectedGame();
+    const int number = row ? TrainerNumberFromListText(GameNumberText(row->gameNumber)) : 0;
+    const bool confirmed = ::EditTrainerConfig(window_.ProgramDir(), number,
                                                [this](const TrainerGame& game, TrainerValues& values) {
-                                                   CTrainerTypeDlg dialog(game, values, &dlg_);
+                                                   CTrainerTypeDlg dialog(game, values, window_.DialogParent());
                                                    if (RunModal(dialog) != QDialog::Accepted)
                                                        return false;
                                                    values = dialog.Values();
@@ -46,7 +46,7 @@ bool CTrainerCommands::EditTrainerConfig() {
         return false;
     QCheckBox* box = UseTrainerBox();
     if (!box->isChecked())
-        dlg_.SetSettingsChanged(true);
+        window_.ShownConfig().MarkChanged();
     box->setChecked(true);
     return true;
 }
@@ -56,7 +56,7 @@ void CTrainerCommands::OnUseTrainer(bool ticked) {
         UseTrainerBox()->setChecked(false);
         return;
     }
-    dlg_.SetSettingsChanged(true);
+    window_.ShownConfig().MarkChanged();
 }
 
 void CTrainerCommands::OnTrainerSettings() {

@@ -1,30 +1,30 @@
 #pragma once
-// The main window's trainer controls: the use-trainer box 1121, the trainer button 1122 and the
-// context command 32796 (which reaches 1122's handler even while the button is disabled).
+// The main window's trainer controls: the use-trainer box IDC_USE_TRAINER, the trainer button IDC_TRAINER_SETTINGS and the
+// context command ID_CTX_TRAINER (which reaches IDC_TRAINER_SETTINGS's handler even while the button is disabled).
 
 #include <QObject>
 
-class CLauncherDlg;
+class ILauncherContext;
 class QCheckBox;
 
 class CTrainerCommands : public QObject {
     Q_OBJECT
 public:
-    explicit CTrainerCommands(CLauncherDlg& dialog);
+    explicit CTrainerCommands(ILauncherContext& window);
 
-    // Shows box 1121 beside 1122 (the window offers no other way to choose the trainer) and
+    // Shows box IDC_USE_TRAINER beside IDC_TRAINER_SETTINGS (the window offers no other way to choose the trainer) and
     // connects both.
     void Attach();
 
-    // The selected game's trainer dialog. True when it was confirmed and stored; box 1121 is then
+    // The selected game's trainer dialog. True when it was confirmed and stored; box IDC_USE_TRAINER is then
     // ticked (and the settings marked changed when it was not ticked before).
     bool EditTrainerConfig();
 
-    void OnUseTrainer(bool ticked); // 1121 clicked
-    void OnTrainerSettings();       // 1122, 32796
+    void OnUseTrainer(bool ticked); // IDC_USE_TRAINER clicked
+    void OnTrainerSettings();       // IDC_TRAINER_SETTINGS, ID_CTX_TRAINER
 
 private:
     QCheckBox* UseTrainerBox() const;
 
-    CLauncherDlg& dlg_;
+    ILauncherContext& window_;
 };

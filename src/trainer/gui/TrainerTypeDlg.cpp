@@ -87,11 +87,11 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     for (std::string_view name : kTrainerRegionNames)
         region_->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
     // A stored value outside the list selects nothing and stays as it is unless the user picks one.
-    region_->setCurrentIndex(TrainerRegionListIndex(values_.region));
-    connect(region_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            values_.region = index;
-    });
+    binder_.Custom([this] { region_->setCurrentIndex(TrainerRegionListIndex(values_.region)); },
+                   [this] {
+                       if (region_->currentIndex() >= 0)
+                           values_.region = region_->currentIndex();
+                   });
     regionRow->addWidget(region_);
     regionRow->addWidget(regionLabel);
     regionRow->addStretch(1);
@@ -107,10 +107,10 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     for (size_t i = 0; i < count; ++i) {
         auto* box = new QCheckBox(tr(tpl->boxes[i].label), this);
         setCtrlId(box, tpl->boxes[i].id);
-        box->setChecked(values_.cheats[i] != 0);
+        binder_.Check(box, values_.cheats[i]);
         top->addWidget(box);
-        boxes_.push_back(box);
     }
+    binder_.ToControls();
 
     auto* ok = new QPushButton(tr("확인"), this);
     setCtrlId(ok, IDOK);
@@ -131,7 +131,6 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
 }
 
 void CTrainerTypeDlg::accept() {
-    for (size_t i = 0; i < boxes_.size(); ++i)
-        values_.cheats[i] = boxes_[i]->isChecked() ? 1 : 0;
+    binder_.FromControls();
     QDialog::accept();
 }

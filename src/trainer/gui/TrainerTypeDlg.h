@@ -4,6 +4,7 @@
 
 #include "trainer/TrainerIni.h"
 #include "trainer/TrainerTable.h"
+#include "ui/SettingBinder.h"
 
 #include <QDialog>
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class QCheckBox;
 class QComboBox;
 
 // One check box of a dialog type: its id and label, in the order of the row's cheat keys.
@@ -44,5 +44,5 @@ private:
     TrainerDialogType type_;
     TrainerValues values_;
     QComboBox* region_ = nullptr;
-    std::vector<QCheckBox*> boxes_;
+    CSettingBinder binder_{this};
 };

@@ -2,6 +2,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"[Program Settings]\r\nX Offset=-40\r\n", PS::kXOffset, -40},
                       ReadCase{"[Options]\r\nno kivo=1 ;start anyway\r\n", PS::kNoKivo, 1},
                       ReadCase{"[Options]\r\nno kivo=yes\r\n", PS::kNoKivo, 0},
-                      ReadCase{"[Options]\r\nShowOutput=\r\n", PS::kShowOutput, 0}));
+                      ReadCase{"[Options]\r\nShowOutput=\r\n", PS::kShowOutput, 0}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.key.key, "from", c.file);
+                         });
 
 TEST(ProgramSettings, OpenOfMissingFileWritesItOnlyWhenChanged) {
     TempDir dir;

@@ -2,6 +2,7 @@
 #include "catalogue/SetListStream.h"
 
 #include "app/ProcessRunner.h"
+#include "support/CaseName.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 
@@ -109,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertCase{"a.bin" + std::string(17, ' ') + "1a2b3c4d", "a.bin::1a2b3c4d"},
                       ConvertCase{"a.bin" + std::string(32, ' ') + "x", "a.bin::x"},
                       ConvertCase{"dir/a.bin  ff", "dir:a.bin:ff"}, ConvertCase{"a.bin 1a2b ", "a.bin:1a2b:"},
-                      ConvertCase{"", ""}));
+                      ConvertCase{"", ""}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.in, "gives", c.out);
+                         });
 
 // ---- record cutting ----
 
@@ -220,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{Record("Back [a\\b]"), RecordVerdict::BadSetName},
                       VerdictCase{Record("Dots [..]"), RecordVerdict::BadSetName},
                       VerdictCase{Record("Empty []"), RecordVerdict::BadSetName},
-                      VerdictCase{Record("Empty [,parent:x]"), RecordVerdict::BadSetName}));
+                      VerdictCase{Record("Empty [,parent:x]"), RecordVerdict::BadSetName}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.record.substr(0, c.record.find('\n')));
+                         });
 
 TEST(FormatDatFile, WritesTheLinesInOrder) {
     auto records =
@@ -395,6 +404,6 @@ TEST_F(GenerateDatsTest, UnwritableTableLeavesSystemEmpty) {
     EXPECT_EQ(messages.messages.back().text, "gamenum.dat was not created");
 }
 
-} // namespace
-
 #include "DatGenerationStreamTest.inc"
+
+} // namespace

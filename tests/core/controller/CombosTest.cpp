@@ -1,3 +1,4 @@
+#include "controller/ComboFiles.h"
 #include "controller/Combos.h"
 
 #include "app/IniFile.h"
@@ -5,6 +6,7 @@
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Values, ComboValueRule,
                                                      "hadoken from left"},
                                            ParseCase{"b1b2b3;", "b1b2b3", ""}, ParseCase{";only", "", "only"},
                                            ParseCase{"", "", ""}, ParseCase{"whole", "whole", "whole"},
-                                           ParseCase{"a;b;c", "a;b", "b;c"}, ParseCase{";", "", ""}));
+                                           ParseCase{"a;b;c", "a;b", "b;c"}, ParseCase{";", "", ""}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.raw);
+                         });
 
 TEST(GameCombos, EditorKeepsEveryComboWithATextOrADescription) {
     TempDir dir;

@@ -5,6 +5,7 @@
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Values, LayoutAutofireReading,
                                            LayoutAutofire{"All", {true, true, true, true, true, true}},
                                            LayoutAutofire{"b1b6", {true, false, false, false, false, true}},
                                            LayoutAutofire{"b0b7b9b-2bb", {}}, LayoutAutofire{"", {}},
-                                           LayoutAutofire{"b99999999999999999999", {}}));
+                                           LayoutAutofire{"b99999999999999999999", {}}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.value);
+                         });
 
 TEST(ControllerLayouts, MissingSectionReadsDefaults) {
     TempDir dir;

@@ -5,6 +5,7 @@
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Values, AutofireReading,
                                            AutofireCase{"ZN1", "b0b7b99999999999b", {}},
                                            AutofireCase{"ZN1", "bb3xb-1b2", {false, true, true}},
                                            AutofireCase{"KN1", "b3b2", {false, true}},
-                                           AutofireCase{"ZN1", "", {}}));
+                                           AutofireCase{"ZN1", "", {}}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.board, c.value);
+                         });
 
 TEST(ControllerFiles, MissingKeysReadAsDefaults) {
     TempDir dir;

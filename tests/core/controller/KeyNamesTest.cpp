@@ -1,4 +1,5 @@
 #include "controller/KeyNames.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ TEST(KeyNames, TableHoldsEveryNamedScanCodeOnceInAscendingOrder) {
         char code[8];
         std::snprintf(code, sizeof code, "k%02x", table[i].scanCode);
         EXPECT_EQ(table[i].code, code) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(table[i - 1].scanCode, table[i].scanCode) << table[i].code;
+        }
         for (size_t j = 0; j < i; ++j)
             EXPECT_NE(table[i].name, table[j].name);
     }
@@ -67,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"Joy 2 Right", kToCode, "j2right"}, Conversion{"Joy 1 Button 3", kToCode, "j1b3"},
         Conversion{"Joy 12 Button 32", kToCode, "j12b32"}, Conversion{"Joy 3", kToCode, "j3"},
         Conversion{"Null", kToCode, "k0"}, Conversion{kNA, kToCode, ""}, Conversion{"", kToCode, kNA},
-        Conversion{"return", kToCode, kNA}, Conversion{"Press Key or Button", kToCode, kNA}));
+        Conversion{"return", kToCode, kNA}, Conversion{"Press Key or Button", kToCode, kNA}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.direction == KeyNameDirection::CodeToName ? "CodeToName" : "NameToCode", c.value);
+                         });
 
 TEST(KeyNames, StoredCodeNeverCarriesTheNotAssignedText) {
     EXPECT_EQ(StoredCodeOf(kNotAssigned), "");

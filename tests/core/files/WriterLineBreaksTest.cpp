@@ -4,6 +4,7 @@
 #include "app/IniFile.h"
 #include "app/ProgramSettings.h"
 #include "app/TextLines.h"
+#include "controller/ComboFiles.h"
 #include "controller/Combos.h"
 #include "controller/ControllerLayouts.h"
 #include "controller/ControllerSettings.h"

@@ -1,4 +1,5 @@
 #include "launch/CommandLine.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, QuoteTest,
                                            QuoteCase{"tab\there", "\"tab\there\""},
                                            QuoteCase{"say \"hi\" $HOME `x` \\",
                                                      "\"say \\\"hi\\\" \\$HOME \\`x\\` \\\\\""},
-                                           QuoteCase{"it's", "\"it's\""}));
+                                           QuoteCase{"it's", "\"it's\""}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.arg);
+                         });
 
 TEST(CommandLine, JoinsWithSingleBlanks) {
     EXPECT_EQ(JoinCommandLine({"kivo", "12", "--a=/p q/x", "--netgame-server"}),

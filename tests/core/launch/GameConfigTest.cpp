@@ -1,6 +1,7 @@
 #include "launch/GameConfig.h"
 
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"[Plugins]\nController=1\nTrainer=1\n[Config]\nSpecific=1\n",
                    Config(false, "D3D", false, false)},
         StoredCase{"[Plugins]\nRenderer=Glide\nController=abc\nTrainer=2\n",
-                   Config(false, "Glide", true, false)}));
+                   Config(false, "Glide", true, false)}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.file);
+                         });
 
 TEST(GameConfig, IncompleteFileIsCompletedOnLoad) {
     TempDir dir;

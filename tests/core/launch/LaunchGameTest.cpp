@@ -279,7 +279,7 @@ TEST_F(LaunchFixture, CapturedRunShowsTheWholeOutputAndLogsWhenAsked) {
     FakeRunner runner;
     runner.output = std::string(300, 'a') + "\nlast line without end";
     std::vector<std::string> events;
-    LaunchHooks hooks{[&] { events.push_back("hide"); }, [&] { events.push_back("show"); }};
+    LaunchHooks hooks{[&] { events.push_back("hide"); }, [&] { events.push_back("show"); }, {}};
     LaunchOutcome o = LaunchGame(s_, Request(7, "sfex", "temp", 0), true, true, hooks);
     EXPECT_EQ(events, (std::vector<std::string>{"hide", "show"}));
     ASSERT_EQ(runner.calls.size(), 1u);

@@ -1,6 +1,7 @@
 #include "launch/LaunchSequences.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableGameFiles,
                                            UnwritableCase{"rcfg", false, "rcfg/sfexD3D.cfg"},
                                            UnwritableCase{"rcfg/sfexGlide.cfg/", false, "rcfg/sfexGlide.cfg"},
                                            UnwritableCase{"rcfg/tempGlide.cfg/", true, "rcfg/tempGlide.cfg"},
-                                           UnwritableCase{"rcfg", true, "rcfg/tempGlide.cfg"}));
+                                           UnwritableCase{"rcfg", true, "rcfg/tempGlide.cfg"}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.runNow ? "RunNow" : "RunAndSave", c.obstacle);
+                         });
 
 TEST_F(SequenceTest, SoftGpuWithItsFileOptionOffNamesNoFile) {
     LaunchWindowState s = State(3);

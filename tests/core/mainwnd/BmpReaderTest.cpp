@@ -1,6 +1,7 @@
 #include "mainwnd/BmpReader.h"
 #include "support/BmpBuilder.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,11 @@ TEST_P(BmpDepths, DecodesTheSamePixelsTopDown) {
     EXPECT_EQ(image.pixels, Flatten(pic));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, BmpDepths, ::testing::Values(1, 4, 8, 16, 24, 32));
+INSTANTIATE_TEST_SUITE_P(Bits, BmpDepths, ::testing::Values(1, 4, 8, 16, 24, 32),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName("Bits", c);
+                         });
 
 struct StatusCase {
     const char* name;

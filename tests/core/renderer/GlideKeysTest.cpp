@@ -1,4 +1,5 @@
 #include "renderer/GlideKeys.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{66, "NUMPAD0", "0x60"}, KeyRow{75, "NUMPAD9", "0x69"},
                       KeyRow{76, "NP_MULTIPLY", "0x6A"}, KeyRow{81, "NP_DIVIDE", "0x6F"},
                       KeyRow{82, "F1", "0x70"}, KeyRow{93, "F12", "0x7B"}, KeyRow{94, "NumLock", "0x90"},
-                      KeyRow{95, "ScrollLock", "0x91"}));
+                      KeyRow{95, "ScrollLock", "0x91"}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName("At", c.position, c.code);
+                         });
 
 TEST(GlideKeys, EveryCodeIsDistinctAndWellFormed) {
     std::set<std::string_view> codes;
@@ -63,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, GlideKeyMisses,
                          ::testing::Values(Miss{"0x2d", 1}, Miss{"0x0C", 1}, Miss{" 0x2D", 1},
                                            Miss{"0x5E", 1}, Miss{"", 1}, Miss{"96", 2}, Miss{"-1", 2},
                                            Miss{"07", 2}, Miss{" 7", 2}, Miss{"", 2}, Miss{"0x08", 3},
-                                           Miss{"0", 0}));
+                                           Miss{"0", 0}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.direction == 1 ? "CodeToName" : c.direction == 2 ? "NameToCode" : "Direction" + std::to_string(c.direction), c.text);
+                         });
 
 TEST(GlideKeys, PositionsOutsideTheTableHaveNoRow) {
     for (int p : {-1, 96, 1000, -2147483647 - 1}) {

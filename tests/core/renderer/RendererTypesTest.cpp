@@ -1,4 +1,5 @@
 #include "renderer/RendererTypes.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, RendererRows,
                          ::testing::Values(Row{0, "D3D", "d3d_renderer.kvo"},
                                            Row{1, "OpenGL", "ogl_renderer.kvo"},
                                            Row{2, "Glide", "glide_renderer.kvo"},
-                                           Row{3, "SoftGPU", "gpuPeopsSoft.dll"}));
+                                           Row{3, "SoftGPU", "gpuPeopsSoft.dll"}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName(c.typeName);
+                         });
 
 TEST(RendererTypes, OtherTextsAndIndexesNameNoRenderer) {
     for (const char* t : {"opengl", "d3d", "SoftGpu", " Glide", "", "OpenGL "})

@@ -4,6 +4,7 @@
 
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Games, TrainerRoundTrip,
                          ::testing::Values(RoundTrip{10, {1, {1, 1, 0}}}, RoundTrip{14, {3, {}}},
                                            RoundTrip{15, {2, {1, 0, 1, 0, 1, 1}}},
                                            RoundTrip{19, {0, {0, 1, 0, 1, 1, 0}}}, RoundTrip{26, {1, {1, 1}}},
-                                           RoundTrip{12, {7, {0, 0, 0, 0, 0}}}));
+                                           RoundTrip{12, {7, {0, 0, 0, 0, 0}}}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return CaseName("Game", c.number);
+                         });
 
 TEST(TrainerIni, ReadsCaseInsensitivelyAndKeepsAnOutOfRangeRegion) {
     TempDir dir;
