@@ -3,7 +3,6 @@
 #include "app/MessageService.h"
 #include "app/ProgramFolder.h"
 #include "app/gui/ProgramFolderDlg.h"
-#include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/ModalRunner.h"
 
@@ -45,14 +44,14 @@ std::optional<std::string> ProgramFolderForWindow(const std::string& executableD
     return ChooseProgramFolder(nullptr, QDir::homePath().toStdString(), std::string());
 }
 
-void OnChooseProgramFolder(CLauncherDlg& dlg) {
-    std::optional<std::string> folder = ChooseProgramFolder(&dlg, dlg.ProgramDir(), std::string());
+void OnChooseProgramFolder(QWidget* window, const std::string& programDir) {
+    std::optional<std::string> folder = ChooseProgramFolder(window, programDir, std::string());
     if (!folder)
         return;
     // The window's settings and files belong to its folder: it closes as usual (its settings
     // are stored) and start-up opens it again on the new one.
     g_pendingSwitch = std::move(folder);
-    dlg.close();
+    window->close();
 }
 
 std::optional<std::string> TakeProgramFolderSwitch() {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-class CLauncherDlg;
 class QWidget;
 
 // Runs the chooser (through the modal runner) starting at `start`, with `reason` shown when it
@@ -19,9 +18,9 @@ std::optional<std::string> ChooseProgramFolder(QWidget* parent, const std::strin
 // the remembered folder, else the chooser when `mayAsk`. nullopt when none was found or chosen.
 std::optional<std::string> ProgramFolderForWindow(const std::string& executableDir, bool mayAsk);
 
-// The File menu's command: on OK the choice is remembered and the main dialog ends, to be run
-// again by start-up on the new folder.
-void OnChooseProgramFolder(CLauncherDlg& dlg);
+// The File menu's command of the main window, whose program directory is `programDir`: on OK
+// the choice is remembered and the window closes, to be run again by start-up on the new folder.
+void OnChooseProgramFolder(QWidget* window, const std::string& programDir);
 
 // The folder the File menu's command chose, once; nullopt when none is pending.
 std::optional<std::string> TakeProgramFolderSwitch();

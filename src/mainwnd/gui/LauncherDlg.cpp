@@ -336,7 +336,7 @@ void CLauncherDlg::ConnectCommands() {
     };
     onCommand(ID_FILE_EXIT, &CLauncherDlg::OnExit);
     connect(GetCommand(this, ID_FILE_CHOOSE_PROGRAM_FOLDER), &QAction::triggered, this,
-            [this] { OnChooseProgramFolder(*this); });
+            [this] { OnChooseProgramFolder(this, programDir_); });
     onCommand(ID_OPTIONS_WRITE_LOG, &CLauncherDlg::OnWriteLog);
     onCommand(ID_VIEW_SELECTED_AT_START, &CLauncherDlg::OnSelectedAtStart);
     onCommand(ID_VIEW_IMAGE_ROLLOVER, &CLauncherDlg::OnImageRollover);
