@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,21 @@ bool SelectGame(CLauncherDlg& dlg, const std::string& set) {
         }
     }
     return false;
+}
+
+// Peak resident memory of this process in KiB; `reset` first sets the mark back to the current
+// size where the kernel allows it.
+long PeakRssKiB(bool reset) {
+    if (reset) {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+    }
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
 }
 
 } // namespace
@@ -80,9 +96,11 @@ void OutputFlood::singleFiftyMegabyteLineWithAHelperHoldingThePipe() {
         last = view->RowText(rows - 2) + "\n" + view->RowText(rows - 1);
         return int(QDialog::Accepted);
     });
+    const long before = PeakRssKiB(true);
     clock.start();
     QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
     const qint64 elapsed = clock.elapsed();
+    const long grown = PeakRssKiB(false) - before;
     SetProcessRunner(recording);
 
     const std::string pidText = f.dir.Read("helper.pid").value_or("0");
@@ -101,7 +119,10 @@ void OutputFlood::singleFiftyMegabyteLineWithAHelperHoldingThePipe() {
     QCOMPARE(first, QString(COutputView::kRowBytes, QLatin1Char('x')));
     QVERIFY2(last.startsWith(QStringLiteral("[KiVoGUI: the output was cut after 16777216 bytes")),
              qPrintable(last));
-    qInfo("run of a 50 MB line to its output window and back: %lld ms", static_cast<long long>(elapsed));
+    // The capture, the window's copy of it and what is painted: a few times the cap, not the line.
+    QVERIFY2(grown < long(kMaxCapturedOutput / 1024) * 5, qPrintable(QString::number(grown)));
+    qInfo("run of a 50 MB line to its output window and back: %lld ms, peak memory grew by %ld KiB",
+          static_cast<long long>(elapsed), grown);
 }
 
 void OutputFlood::rowsSelectionAndLineEnds() {
