@@ -302,7 +302,7 @@ void CControllerDlg::InitDialog() {
     if (OpenControllerLayouts(layouts_, programDir_))
         layoutModel_->Reset(LayoutNames(layouts_));
 
-    setWindowTitle(Q(game_.description + " controller setup"));
+    setWindowTitle(FileTextToQString(game_.description + " controller setup"));
 
     player_ = 0;
     usePlugin_->setChecked(useControllerPlugin_);
@@ -505,7 +505,8 @@ void CControllerDlg::OnNoErrorLog(bool on) {
 void CControllerDlg::OnEditCombos() {
     if (capturing_)
         EndCapture(captureText_);
-    CControllerCombos editor(programDir_, Q(game_.description), game_.setName, settings_.combos, this);
+    CControllerCombos editor(programDir_, FileTextToQString(game_.description), game_.setName,
+                             settings_.combos, this);
     if (RunModal(editor) != QDialog::Accepted)
         return;
     settings_.combos = editor.Combos();
