@@ -311,11 +311,17 @@ SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::stri
 SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                            const std::string& workingDir, std::size_t maxBytes) {
     std::string output;
-    // The buffer grows by doubling, but never past the cap: what is kept is at most maxBytes.
+    // The buffer grows by doubling, but never past the cap: what is kept is at most maxBytes. It
+    // moves into a new string of exactly the size wanted, as a growing string may take more.
     SpawnCapture result = SpawnStreamed(argv, programDir, workingDir, maxBytes, [&](std::string_view piece) {
         const size_t need = output.size() + piece.size();
-        if (need > output.capacity())
-            output.reserve(std::max(need, std::min(output.capacity() * 2, maxBytes)));
+        if (need > output.capacity()) {
+            std::string bigger;
+            bigger.reserve(
+                std::max(need, std::min(std::max<size_t>(output.capacity() * 2, 65536), maxBytes)));
+            bigger.append(output);
+            output.swap(bigger);
+        }
         output.append(piece);
     });
     result.output = std::move(output);
