@@ -4,6 +4,7 @@
 #include "app/TextLines.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/CtrlId.h"
+#include "ui/FileText.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -45,7 +46,9 @@ void CEmulatorCfgDlg::CreateControls() {
         auto* e = new QLineEdit(this);
         setCtrlId(e, id);
         e->setAccessibleName(tr(label));
-        binder_.Edit(e, shown_.*field);
+        // The file's bytes, shown decoded and written back as they were when not edited.
+        binder_.Custom([this, e, field] { SetFileText(e, shown_.*field); },
+                       [this, e, field] { shown_.*field = FileTextOf(e); });
         textFields_.push_back({e, label});
         return e;
     };
