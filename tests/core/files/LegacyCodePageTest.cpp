@@ -3,6 +3,7 @@
 
 #include "app/IniFile.h"
 #include "app/TextCodec.h"
+#include "controller/ComboFiles.h"
 #include "controller/Combos.h"
 #include "controller/ControllerLayouts.h"
 #include "emucfg/EmulatorOptions.h"
@@ -57,9 +58,11 @@ TEST_P(Cp949Survives, SavingAnotherValueKeepsItsBytes) {
     RecordingMessageService messages;
     c.save(dir);
     const std::string after = dir.Read(c.file).value_or("");
-    for (const std::string& korean : {kKoreanCp949, kComboCp949})
-        if (c.content.find(korean) != std::string::npos)
+    for (const std::string& korean : {kKoreanCp949, kComboCp949}) {
+        if (c.content.find(korean) != std::string::npos) {
             EXPECT_NE(after.find(korean), std::string::npos) << after;
+        }
+    }
     EXPECT_NE(after, c.content); // something was saved
 }
 
