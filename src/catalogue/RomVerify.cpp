@@ -418,12 +418,12 @@ VerifyResult VerifyRoms(const std::string& programDir, const std::vector<std::st
             shown = d;
             progress.Progress(d, n);
         }
-        if (d >= n)
-            break;
         if (progress.StopRequested()) {
             stop = true;
             break;
         }
+        if (d >= n)
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     for (std::thread& t : pool)

@@ -14,6 +14,7 @@
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherLayout.h"
 #include "mainwnd/gui/ScreenshotPanel.h"
+#include "mainwnd/gui/VerifyCommands.h"
 #include "platform/ProgramDirectory.h"
 #include "renderer/RendererMigration.h"
 #include "trainer/TrainerIni.h"
@@ -108,6 +109,7 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();
+    (new CVerifyCommands(*this))->Attach();
     configPane_ = new CGameConfigPane(*this);
     configPane_->InstallHooks(gameList_->Hooks());
     const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
@@ -174,6 +176,7 @@ void CLauncherDlg::CreateMenus() {
     add(file, ID_FILE_SAVE_AND_RUN, QT_TR_NOOP("저장 및 실행(&R)"));
     add(file, ID_FILE_RUN_WITHOUT_SAVING, QT_TR_NOOP("저장안함 및 실행(&n)"));
     add(file, ID_FILE_CHOOSE_PROGRAM_FOLDER, QT_TR_NOOP("프로그램 폴더 선택(&P)..."));
+    add(file, ID_FILE_VERIFY_ROMS, QT_TR_NOOP("ROM 내용 검사(&V)"));
     add(file, ID_FILE_EXIT, QT_TR_NOOP("종료(&x)"));
     QMenu* options = addMenu(QT_TR_NOOP("옵션(&O)"));
     add(options, ID_OPTIONS_DEFAULT_SETTINGS, QT_TR_NOOP("기본 설정 열기(&D)"));
@@ -219,6 +222,8 @@ void CLauncherDlg::CreateContextMenu() {
     contextMenu_->addSeparator();
     add(ID_CTX_NEXT_IMAGE, QT_TR_NOOP("다음 이미지 덧 보기"));
     add(ID_CTX_IMAGE_AS_DEFAULT, QT_TR_NOOP("이미지를 기본값으로 설정"));
+    contextMenu_->addSeparator();
+    add(ID_CTX_VERIFY_GAME, QT_TR_NOOP("이 게임의 ROM 내용 검사"));
 }
 
 void CLauncherDlg::CreateControls() {
@@ -555,6 +560,7 @@ void CLauncherDlg::UpdateContextMenu() {
     cmd(ID_CTX_GAME_SETTINGS)->setEnabled(selected);
     cmd(ID_CTX_CONTROLLER)->setEnabled(selected);
     cmd(ID_CTX_TRAINER)->setEnabled(selected);
+    cmd(ID_CTX_VERIFY_GAME)->setEnabled(selected);
     if (selected) {
         cmd(ID_CTX_GAME_SETTINGS)
             ->setText(checked(IDC_USE_GAME_SETTINGS) ? QStringLiteral("Edit Game specific config")
