@@ -30,9 +30,13 @@ std::string RomData(size_t size, uint32_t seed = 1) {
     return s;
 }
 
+// The member data of a case, made when a test first needs it (not while tests are listed).
+enum class Data { Small, Large, Zeros, Empty };
+const std::string& Bytes(Data d);
+
 struct DataCase {
     const char* label;
-    std::string data;
+    Data data;
     ZipMemberOptions options;
     std::function<void(std::string& bytes, const ZipWriter& zip)> damage;
     std::set<MemberDataStatus> expected; // more than one where the deflate stream decides
@@ -46,8 +50,9 @@ class ZipDataCases : public testing::TestWithParam<DataCase> {};
 
 TEST_P(ZipDataCases, GiveTheirStatus) {
     const DataCase& c = GetParam();
+    const std::string& data = Bytes(c.data);
     ZipWriter zip;
-    zip.Add("a.bin", c.data, c.options);
+    zip.Add("a.bin", data, c.options);
     std::string bytes = zip.Bytes();
     if (c.damage)
         c.damage(bytes, zip);
@@ -60,22 +65,43 @@ TEST_P(ZipDataCases, GiveTheirStatus) {
     // One member alone gives what the pass over the archive gives.
     EXPECT_EQ(checker.Check(reader, 0).status, all[0].status);
     if (all[0].status == MemberDataStatus::Good) {
-        EXPECT_EQ(all[0].dataCrc, Crc32(c.data));
-        EXPECT_EQ(all[0].dataSize, c.data.size());
+        EXPECT_EQ(all[0].dataCrc, Crc32(data));
+        EXPECT_EQ(all[0].dataSize, data.size());
     }
 }
 
 using S = MemberDataStatus;
-const std::string kSmall = RomData(100000);
-// Larger than a member inflated whole: streamed.
-const std::string kLarge = RomData(ZipDataChecker::kWholeMemberCap + 300000, 7);
+
+const std::string& Bytes(Data d) {
+    static const std::string small = RomData(100000);
+    switch (d) {
+    case Data::Small:
+        return small;
+    case Data::Large: {
+        // Larger than a member inflated whole: streamed.
+        static const std::string large = RomData(ZipDataChecker::kWholeMemberCap + 300000, 7);
+        return large;
+    }
+    case Data::Zeros: {
+        static const std::string zeros(40u << 20, '\0');
+        return zeros;
+    }
+    case Data::Empty:
+        break;
+    }
+    static const std::string empty;
+    return empty;
+}
+
+constexpr Data kSmall = Data::Small;
+constexpr Data kLarge = Data::Large;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZipDataCases,
     testing::Values(
         DataCase{"stored", kSmall, {}, nullptr, {S::Good}},
         DataCase{"deflate", kSmall, {.deflate = true}, nullptr, {S::Good}},
-        DataCase{"empty deflate", "", {.deflate = true}, nullptr, {S::Good}},
+        DataCase{"empty deflate", Data::Empty, {.deflate = true}, nullptr, {S::Good}},
         DataCase{"deflate streamed", kLarge, {.deflate = true}, nullptr, {S::Good}},
         DataCase{"flipped byte, stored",
                  kSmall,
@@ -136,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {S::DecompressionError}},
         DataCase{"inflates beyond the declared size",
-                 std::string(40u << 20, '\0'),
+                 Data::Zeros,
                  {.deflate = true},
                  [](std::string& b, const ZipWriter&) {
                      Put32At(b, 22, 1000);
@@ -180,7 +206,7 @@ TEST(ZipDataCheck, ChecksEveryMemberInFileOrderAndStopsOnRequest) {
 
 TEST(ZipDataCheck, OverlappingMembersAreEachChecked) {
     ZipWriter zip;
-    zip.Add("a.bin", kSmall);
+    zip.Add("a.bin", Bytes(kSmall));
     std::string bytes = zip.Bytes();
     // A second directory entry that points at the first member's local header.
     const size_t central = Central(bytes);
