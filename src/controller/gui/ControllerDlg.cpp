@@ -8,6 +8,7 @@
 #include "controller/gui/InputDlg.h"
 #include "controller/gui/KeyEventScanCode.h"
 #include "controller/gui/KeyLabel.h"
+#include "ui/Mnemonics.h"
 #include "ui/CtrlId.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
@@ -70,6 +71,7 @@ CControllerDlg::CControllerDlg(std::string programDir, ControllerGame game, Cont
     connect(&captureTimer_, &QTimer::timeout, this, &CControllerDlg::OnCaptureTick);
     CreateControls();
     InitDialog();
+    AssignMnemonics(this);
 }
 
 CControllerDlg::~CControllerDlg() {
@@ -501,6 +503,7 @@ void CControllerDlg::OnEditCombos() {
     if (capturing_)
         EndCapture(captureText_);
     CControllerCombos editor(programDir_, Q(game_.description), game_.setName, settings_.combos, this);
+    editor.SetBoard(game_.board);
     if (RunModal(editor) != QDialog::Accepted)
         return;
     settings_.combos = editor.Combos();
