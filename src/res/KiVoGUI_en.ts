@@ -517,6 +517,17 @@
         <source>스크린 샷</source>
         <translation>Screenshot</translation>
     </message>
+    <message>
+        <source>두 번 누르면 원래 크기로 봅니다</source>
+        <translation>Double-click to see it at full size</translation>
+    </message>
+</context>
+<context>
+    <name>CPictureViewer</name>
+    <message>
+        <source>%1 × %2 화소</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>CPropertyPage</name>
@@ -695,6 +706,13 @@
     <message>
         <source>도움말</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CScreenshotPanel</name>
+    <message>
+        <source>스크린 샷</source>
+        <translation>Screenshot</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,11 @@ constexpr int kMoveRight[] = {
     IDC_USE_TRAINER,       IDC_TRAINER_SETTINGS};
 // Controls that keep their distance from the bottom edge.
 constexpr int kMoveDown[] = {IDC_RUN_SERVER, IDC_CONNECT_TO_IP, IDC_SERVER_ADDRESS};
+// The middle column's controls under the picture.
+constexpr int kBelowScreenshot[] = {IDC_RUN_NOW,       IDC_RUN_AND_SAVE,        IDC_CREATE_SHORTCUT,
+                                    IDC_REREAD_ROMS,   IDC_USE_GAME_SETTINGS,   IDC_EDIT_GAME_SETTINGS,
+                                    IDC_CONTROLLER_SETTINGS, IDC_USE_TRAINER,   IDC_TRAINER_SETTINGS,
+                                    IDC_SHOW_OUTPUT,   IDC_SHOW_RENDERER};
 // Buttons shown only with the renderer panel.
 constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT};
 
@@ -688,11 +693,27 @@ void CLauncherDlg::OnSize(QSize client) {
                     w->move(w->x(), w->y() + dy);
             xOffset_ += dx;
             yOffset_ += dy;
+            ApplyScreenshotGrowth();
         }
     }
     prevClient_ = client;
     PlaceSizeGrip();
     update();
+}
+
+void CLauncherDlg::ApplyScreenshotGrowth() {
+    const QSize growth = ScreenshotGrowth(xOffset_, yOffset_);
+    const int dw = growth.width() - screenshotGrowth_.width();
+    const int dh = growth.height() - screenshotGrowth_.height();
+    if (!dw && !dh)
+        return;
+    screenshotGrowth_ = growth;
+    QWidget* shot = GetDlgItem(this, IDC_SCREENSHOT);
+    shot->setGeometry(shot->x() - dw, shot->y(), shot->width() + dw, shot->height() + dh);
+    list_->resize(list_->width() - dw, list_->height());
+    for (int id : kBelowScreenshot)
+        if (QWidget* w = GetDlgItem(this, id))
+            w->move(w->x(), w->y() + dh);
 }
 
 void CLauncherDlg::PlaceSizeGrip() {
