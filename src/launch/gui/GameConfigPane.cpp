@@ -143,7 +143,11 @@ bool CGameConfigPane::SaveGameConfig(const std::string& name) {
 
 bool CGameConfigPane::WriteGameConfigFile(const std::string& name) {
     GameConfig config = Config();
-    return ProcessGameConfig(window_.ProgramDir(), name, GameConfigMode::Save, config);
+    const bool saved = ProcessGameConfig(window_.ProgramDir(), name, GameConfigMode::Save, config);
+    if (!saved)
+        ShowMessage("Cannot save the settings of " + name + "\nCheck that the kgcfg folder and its files can be written",
+                    std::string(), MsgButtons::Ok, MsgIcon::Warning);
+    return saved;
 }
 
 bool CGameConfigPane::ConfigChanged() const {

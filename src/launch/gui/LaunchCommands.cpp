@@ -119,6 +119,5 @@ void CLaunchCommands::OnCreateShortcut() {
     if (!request)
         return;
     EnsureShortcutIcon();
-    // As a shell link would, a shortcut that cannot be made is not reported.
-    CreateDesktopShortcut(window_.ProgramDir(), *request);
+    CreateDesktopShortcut(window_.ProgramDir(), *request); // a failure is told with its reason
 }

@@ -124,6 +124,7 @@ private:
     void OnSize(QSize client);
     void ResizeClient(int width, int height);
     void PlaceSizeGrip();
+    void ApplyScreenshotGrowth();
     void ApplyRendererPane();
 
     // Commands that only touch settings and controls.
@@ -151,6 +152,7 @@ private:
     QSize prevClient_;
     int xOffset_ = 0;
     int yOffset_ = 0;
+    QSize screenshotGrowth_{0, 0};
     int minWidth_ = 0;
     int minHeight_ = 0;
     bool layoutReady_ = false;

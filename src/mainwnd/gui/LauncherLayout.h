@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+
 inline constexpr const char* kLauncherCaption = "KiVo GUI (Window Fix) - Linux edition";
 
 inline constexpr int kClientWidthDlu = 851;
@@ -39,6 +41,14 @@ inline constexpr QRect kAddressRect{146, 249, 80, 13};
 inline constexpr QRect kScreenshotLabelRect{388, 0, 60, 7};
 inline constexpr QRect kScreenshotRect{388, 7, 124, 78};
 inline constexpr QSize kScreenshotPixels{154, 116};
+// The picture frame takes half of the width the user adds to the window (the list the other half),
+// growing to the left and down with the frame's own aspect ratio, as far as the added height
+// allows; the buttons under it move down by its added height.
+inline QSize ScreenshotGrowth(int xOffset, int yOffset) {
+    const int w = std::min(std::max(0, xOffset) / 2,
+                           std::max(0, yOffset) * kScreenshotPixels.width() / kScreenshotPixels.height());
+    return QSize(w, w * kScreenshotPixels.height() / kScreenshotPixels.width());
+}
 // The short "Run" gives the longer "Run & Save" room.
 inline constexpr QRect kRunNowRect{388, 89, 56, 16};
 inline constexpr QRect kRunAndSaveRect{446, 89, 66, 16};
