@@ -3,6 +3,7 @@
 #include "app/FileIO.h"
 #include "app/IniFile.h"
 #include "app/MessageService.h"
+#include "controller/ComboFiles.h"
 #include "controller/ControllerFileIO.h"
 #include "controller/ControllerPaths.h"
 #include "platform/ProgramDirectory.h"
