@@ -153,27 +153,48 @@ void CIniFile::SetInt(std::string_view section, std::string_view key, int value)
     SetValue(section, key, FormatInt(value));
 }
 
+// Every key of the name goes, and every section of the name: a lookup would otherwise find the
+// earlier duplicate and the deleted setting would come back at the next reading.
 bool CIniFile::DeleteKey(std::string_view section, std::string_view key) {
     int s = FindSection(section);
-    if (s < 0)
+    if (s < 0 || FindKey(s, key) < 0)
         return false;
-    int k = FindKey(s, key);
-    if (k < 0)
-        return false;
-    keys_[static_cast<size_t>(s)].erase(keys_[static_cast<size_t>(s)].begin() + k);
-    values_[static_cast<size_t>(s)].erase(values_[static_cast<size_t>(s)].begin() + k);
+    auto& ks = keys_[static_cast<size_t>(s)];
+    auto& vs = values_[static_cast<size_t>(s)];
+    size_t kept = 0;
+    for (size_t i = 0; i < ks.size(); ++i) {
+        if (Equal(ks[i], key))
+            continue;
+        if (kept != i) {
+            ks[kept] = std::move(ks[i]);
+            vs[kept] = std::move(vs[i]);
+        }
+        ++kept;
+    }
+    ks.resize(kept);
+    vs.resize(kept);
     modified_ = true;
     return true;
 }
 
 bool CIniFile::DeleteSection(std::string_view section) {
-    int s = FindSection(section);
-    if (s < 0)
+    if (FindSection(section) < 0)
         return false;
-    keys_.erase(keys_.begin() + s);
-    values_.erase(values_.begin() + s);
-    sectionNames_.erase(sectionNames_.begin() + s);
-    --lastSection_;
+    size_t kept = 0;
+    for (size_t i = 0; i < sectionNames_.size(); ++i) {
+        if (i != 0 && Equal(sectionNames_[i], section))
+            continue;
+        if (kept != i) {
+            keys_[kept] = std::move(keys_[i]);
+            values_[kept] = std::move(values_[i]);
+            sectionNames_[kept] = std::move(sectionNames_[i]);
+        }
+        ++kept;
+    }
+    keys_.resize(kept);
+    values_.resize(kept);
+    sectionNames_.resize(kept);
+    lastSection_ = static_cast<int>(kept) - 1;
     modified_ = true;
     return true;
 }

@@ -44,15 +44,31 @@ inline std::string_view TrimBlank(std::string_view s) {
     return s;
 }
 
-// Calls f(line) for each line of `text`, split at line feeds (a CR before the LF stays on the
-// line). A callback that returns bool stops the walk by returning false.
+// Calls f(line) for each line of `text`. CR LF, a lone LF and a lone CR each end a line (files
+// come from Windows editors, Unix tools and old Mac tools alike); the line is passed without its
+// end. A callback that returns bool stops the walk by returning false.
 template <typename F> void ForEachLine(std::string_view text, F&& f) {
+    constexpr size_t npos = std::string_view::npos;
     size_t pos = 0;
+    size_t nextLf = 0; // the first LF at or after pos, found once and reused while it lies ahead
+    bool lfKnown = false;
     while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        std::string_view line =
-            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
-        pos = eol == std::string_view::npos ? text.size() : eol + 1;
+        if (!lfKnown || (nextLf != npos && nextLf < pos)) {
+            nextLf = text.find('\n', pos);
+            lfKnown = true;
+        }
+        const size_t end = nextLf == npos ? text.size() : nextLf;
+        const size_t cr = text.substr(pos, end - pos).find('\r');
+        std::string_view line;
+        if (cr != npos) {
+            line = text.substr(pos, cr);
+            pos += cr + 1;
+            if (pos == nextLf) // CR LF: one line end
+                ++pos;
+        } else {
+            line = text.substr(pos, end - pos);
+            pos = nextLf == npos ? text.size() : nextLf + 1;
+        }
         if constexpr (std::is_same_v<std::invoke_result_t<F&, std::string_view>, bool>) {
             if (!f(line))
                 return;

@@ -1,12 +1,16 @@
 #include "platform/PosixProcessRunner.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,19 +85,85 @@ private:
     bool okSteps_ = true;
 };
 
+int ExitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Waits without a limit; returns the exit status, or -1 when the child did not exit normally.
 int WaitForChild(pid_t pid) {
     int status = 0;
     pid_t r;
     while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
-    return r == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r == pid ? ExitCodeOf(status) : -1;
 }
 
 void CloseFd(int fd) {
     if (fd >= 0)
         ::close(fd);
 }
+
+// Watches a child for its exit while its output is read: through a pidfd where the kernel has
+// them (the exit wakes the poll), else by asking waitpid between short polls.
+class ExitWatch {
+public:
+    explicit ExitWatch(pid_t pid) : pid_(pid) {
+#ifdef SYS_pidfd_open
+        fd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#endif
+    }
+    ~ExitWatch() {
+        CloseFd(fd_);
+    }
+    ExitWatch(const ExitWatch&) = delete;
+    ExitWatch& operator=(const ExitWatch&) = delete;
+
+    int Fd() const {
+        return fd_;
+    }
+    bool Exited() const {
+        return exited_;
+    }
+    int ExitCode() const {
+        return exitCode_;
+    }
+
+    // -1 (no limit) while the child runs and its exit wakes the poll; a short period without a
+    // pidfd; after the exit, what is left of the grace.
+    int PollTimeoutMs() const {
+        if (exited_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(graceEnd_ - Clock::now());
+            return static_cast<int>(std::max<long long>(0, left.count()));
+        }
+        return fd_ >= 0 ? -1 : kExitPollMs;
+    }
+
+    // Reaps the child when it has exited; with a pidfd only when it said so (`signalled`).
+    void Check(bool signalled) {
+        if (exited_ || (fd_ >= 0 && !signalled))
+            return;
+        int status = 0;
+        pid_t r;
+        while ((r = ::waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+        }
+        if (r != pid_ && r >= 0)
+            return; // still running
+        exited_ = true;
+        exitCode_ = r == pid_ ? ExitCodeOf(status) : -1;
+        graceEnd_ = Clock::now() + std::chrono::milliseconds(kGraceMs);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    // Enough for the last output of an emulator to arrive; short enough not to be noticed.
+    static constexpr int kGraceMs = 300;
+    static constexpr int kExitPollMs = 50;
+    pid_t pid_;
+    int fd_ = -1;
+    bool exited_ = false;
+    int exitCode_ = -1;
+    Clock::time_point graceEnd_{};
+};
 
 } // namespace
 
@@ -192,16 +262,36 @@ SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::stri
         return result;
     }
 
+    // The run is over when the child itself has exited, not at end of file: a helper it left
+    // behind (`sleep 120 &`) may hold the pipe open for as long as it likes. After the exit what
+    // is in the pipe is read for a short grace, then reading stops.
+    ExitWatch watch(pid);
+    bool eof = false;
     char buf[65536];
-    for (;;) {
+    while (!eof) {
+        const int timeout = watch.PollTimeoutMs();
+        if (watch.Exited() && timeout == 0)
+            break;
+        pollfd polled[2] = {{readEnd, POLLIN, 0}, {watch.Fd(), POLLIN, 0}};
+        const nfds_t count = watch.Fd() >= 0 && !watch.Exited() ? 2 : 1;
+        const int ready = ::poll(polled, count, timeout);
+        if (ready < 0 && errno != EINTR)
+            break;
+        watch.Check(ready > 0 && count == 2 && polled[1].revents != 0);
+        if (ready <= 0)
+            continue;
+        if ((polled[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+            continue;
         ssize_t n = ::read(readEnd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == EAGAIN)
                 continue;
             break;
         }
-        if (n == 0)
+        if (n == 0) {
+            eof = true;
             break;
+        }
         size_t got = static_cast<size_t>(n);
         size_t room = maxBytes > passed ? maxBytes - passed : 0;
         if (got > room) {
@@ -213,7 +303,7 @@ SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::stri
         passed += got;
     }
     CloseFd(readEnd);
-    result.exitCode = WaitForChild(pid);
+    result.exitCode = watch.Exited() ? watch.ExitCode() : WaitForChild(pid);
     result.status = SpawnStatus::Ok;
     return result;
 }
@@ -221,8 +311,13 @@ SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::stri
 SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                            const std::string& workingDir, std::size_t maxBytes) {
     std::string output;
-    SpawnCapture result =
-        SpawnStreamed(argv, programDir, workingDir, maxBytes, [&output](std::string_view piece) { output.append(piece); });
+    // The buffer grows by doubling, but never past the cap: what is kept is at most maxBytes.
+    SpawnCapture result = SpawnStreamed(argv, programDir, workingDir, maxBytes, [&](std::string_view piece) {
+        const size_t need = output.size() + piece.size();
+        if (need > output.capacity())
+            output.reserve(std::max(need, std::min(output.capacity() * 2, maxBytes)));
+        output.append(piece);
+    });
     result.output = std::move(output);
     return result;
 }

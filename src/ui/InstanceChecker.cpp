@@ -1,6 +1,7 @@
 #include "ui/InstanceChecker.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -24,9 +25,10 @@ void RaiseWindow(QWidget* w) {
         g_pendingRaise = w;
         return;
     }
+    // Back from the task bar in the state it had before (maximised stays maximised).
     if (w->isMinimized())
-        w->showNormal();
-    else if (!w->isVisible())
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (!w->isVisible())
         w->show();
     w->raise();
     w->activateWindow();
@@ -57,20 +59,28 @@ QPointer<InstanceServer> g_server;
 
 } // namespace
 
-QString CInstanceChecker::ServerPathFor(const QString& appName) {
+QString CInstanceChecker::ServerPathFor(const QString& appName, const std::string& programDir) {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    return dir + QStringLiteral("/CInstanceChecker_MMF_") + appName;
+    // The same folder reached through a link or a trailing separator is the same instance.
+    const QString given = QString::fromStdString(programDir);
+    QString canonical = QFileInfo(given).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+    const QByteArray digest =
+        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return dir + QStringLiteral("/CInstanceChecker_MMF_") + appName + QLatin1Char('_') +
+           QString::fromLatin1(digest);
 }
 
-CInstanceChecker::CInstanceChecker(const QString& appName) {
+CInstanceChecker::CInstanceChecker(const std::string& programDir, const QString& appName) {
     QString name = appName;
     if (name.isEmpty())
         name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     if (name.isEmpty())
         name = QStringLiteral("KiVoGUI");
-    path_ = ServerPathFor(name);
+    path_ = ServerPathFor(name, programDir);
 }
 
 CInstanceChecker::~CInstanceChecker() = default;

@@ -1,12 +1,15 @@
 #pragma once
-// The single-instance guard. The first instance listens on a local socket named
-// "CInstanceChecker_MMF_" + application name in the user's runtime directory (private to the
-// user); a later instance connects to it and asks it to restore and raise its window. A socket
-// left behind by a crashed instance refuses connections and is removed.
+// The single-instance guard, one instance per program directory. The first instance listens on a
+// local socket named "CInstanceChecker_MMF_" + application name + "_" + 16 hex digits of the
+// SHA-256 of the program directory's canonical path, in the user's runtime directory (private to
+// the user); a later instance for the same directory connects to it and asks it to restore and
+// raise its window. Another directory has another socket, so two installs open side by side. A
+// socket left behind by a crashed instance refuses connections and is removed.
 
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QLocalSocket;
 class QWidget;
@@ -14,7 +17,7 @@ class QWidget;
 class CInstanceChecker {
 public:
     // `appName` empty: the executable's base name.
-    explicit CInstanceChecker(const QString& appName = QString());
+    explicit CInstanceChecker(const std::string& programDir, const QString& appName = QString());
     ~CInstanceChecker();
     CInstanceChecker(const CInstanceChecker&) = delete;
     CInstanceChecker& operator=(const CInstanceChecker&) = delete;
@@ -39,7 +42,7 @@ public:
 
     // The socket's full path.
     QString ServerPath() const { return path_; }
-    static QString ServerPathFor(const QString& appName);
+    static QString ServerPathFor(const QString& appName, const std::string& programDir);
 
 private:
     QString path_;

@@ -6,6 +6,7 @@
 #include "mainwnd/gui/CatalogueLoader.h"
 #include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -133,7 +134,7 @@ void CatalogueLoading::windowAnswersAndShowsProgressDuringASlowLoad() {
     f.beforeShow = [&](CLauncherDlg& d) { d.GameListLogic()->SetCoreLoader(load.Loader()); };
     CLauncherDlg& dlg = f.BuildLoading();
     CGameList* logic = dlg.GameListLogic();
-    QTRY_VERIFY(load.holding);
+    QTRY_VERIFY_WITH_TIMEOUT(load.holding, kWaitMs);
     QVERIFY(dlg.isVisible());
     QVERIFY(logic->IsLoading());
     QVERIFY(!load.onGuiThread);
@@ -141,8 +142,9 @@ void CatalogueLoading::windowAnswersAndShowsProgressDuringASlowLoad() {
     // Events are handled and the progress shows the games read so far.
     bool fired = false;
     QTimer::singleShot(0, &dlg, [&] { fired = true; });
-    QTRY_VERIFY(fired);
-    QTRY_COMPARE(logic->ProgressLabel()->text(), QString::fromUtf8("게임 목록 읽는 중… 2 / 5"));
+    QTRY_VERIFY_WITH_TIMEOUT(fired, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(logic->ProgressLabel()->text(), QString::fromUtf8("게임 목록 읽는 중… 2 / 5"),
+                              kWaitMs);
     QVERIFY(logic->ProgressLabel()->isVisible());
 
     // What needs the list waits; the busy flag keeps the selection handling out.
@@ -179,7 +181,7 @@ void CatalogueLoading::closingMidLoadStopsItAndWritesNoPartialFile() {
             });
     };
     CLauncherDlg& dlg = f.BuildLoading();
-    QTRY_VERIFY(reached);
+    QTRY_VERIFY_WITH_TIMEOUT(reached, kWaitMs);
     List(dlg)->SetColumnWidth(2, 123); // the session's own change
     f.CloseWindow();
     QVERIFY(!dlg.GameListLogic()->IsLoading());
@@ -235,12 +237,12 @@ void CatalogueLoading::aSecondRequestRestartsTheLoad() {
     SlowLoad load;
     f.beforeShow = [&](CLauncherDlg& d) { d.GameListLogic()->SetCoreLoader(load.Loader()); };
     CLauncherDlg& dlg = f.BuildLoading();
-    QTRY_VERIFY(load.holding);
+    QTRY_VERIFY_WITH_TIMEOUT(load.holding, kWaitMs);
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
     // The running load was stopped; one more runs and holds again.
-    QTRY_COMPARE(load.runs.load(), 2);
-    QTRY_VERIFY(load.holding);
+    QTRY_COMPARE_WITH_TIMEOUT(load.runs.load(), 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(load.holding, kWaitMs);
     load.open = true;
     f.WaitForLoad();
     QCOMPARE(load.runs.load(), 2);

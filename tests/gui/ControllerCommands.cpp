@@ -8,6 +8,7 @@
 #include "launch/gui/GameConfigPane.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -171,7 +172,7 @@ void ControllerCommands::cancelWritesNothing() {
     f.AnswerNextDialog([&](QDialog& d) {
         QTest::mouseClick(GetDlgItem(&d, IDC_CTRL_COIN), Qt::LeftButton);
         QTest::keyClick(&d, Qt::Key_A);
-        captured = QTest::qWaitFor([&] { return !static_cast<CControllerDlg&>(d).IsCapturing(); }, 2000);
+        captured = QTest::qWaitFor([&] { return !static_cast<CControllerDlg&>(d).IsCapturing(); }, kWaitMs);
         return int(QDialog::Rejected);
     });
     const ControllerCommandResult r =

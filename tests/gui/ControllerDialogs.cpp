@@ -12,6 +12,7 @@
 #include "controller/gui/KeyEventScanCode.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
@@ -79,7 +80,7 @@ bool Checked(QWidget* dlg, int id) {
 
 // Waits for the capture timer to take the input.
 bool CaptureEnds(CControllerDlg& dlg) {
-    return QTest::qWaitFor([&] { return !dlg.IsCapturing(); }, 2000);
+    return QTest::qWaitFor([&] { return !dlg.IsCapturing(); }, kWaitMs);
 }
 
 QTreeWidget* List(QWidget* dlg, int id) {

@@ -3,6 +3,7 @@
 
 #include "catalogue/GameRows.h"
 #include "support/TestRows.h"
+#include "support/Waits.h"
 #include "ui/GameListDelegate.h"
 #include "ui/GameListModel.h"
 #include "ui/ListCtrlEx.h"
@@ -46,7 +47,7 @@ void GameListControl::zeroWidthColumnsDragOpen() {
     for (int c = 0; c < 6; ++c)
         list.SetColumnWidth(c, widths[c]);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, kWaitMs));
     QHeaderView* h = list.header();
     const int divider = h->sectionViewportPosition(3) + h->sectionSize(3);
     const int y = h->height() / 2;
@@ -99,7 +100,7 @@ void GameListControl::headerMarkPointsTheSortDirection() {
     list.resize(700, 200);
     list.SetColumnWidth(1, 200);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, kWaitMs));
     list.SetHeaderMark(-2); // column 1, descending: a downward triangle
     QCOMPARE(MarkRuns(list.header(), 1), std::vector<int>({9, 7, 5, 3, 1}));
     QVERIFY(MarkRuns(list.header(), 2).empty());

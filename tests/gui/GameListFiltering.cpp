@@ -6,6 +6,7 @@
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/GameListFilter.h"
 #include "support/LauncherFixture.h"
+#include "support/Waits.h"
 #include "support/ZipWriter.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
@@ -194,7 +195,7 @@ void GameListFiltering::findKeyAndEscape() {
     QVERIFY(!box->accessibleName().isEmpty());
     List(dlg)->setFocus();
     QTest::keyClick(List(dlg), Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(box->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), kWaitMs);
     QTest::keyClicks(box, QStringLiteral("sf"));
     QCOMPARE(Sets(dlg).size(), 2);
 

@@ -9,6 +9,7 @@
 #include "platform/ProgramDirectory.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -177,8 +178,9 @@ QString ButtonText(CLauncherDlg& dlg, int id) {
     return static_cast<QAbstractButton*>(GetDlgItem(&dlg, id))->text();
 }
 
-void Choose(CLauncherDlg& dlg, int languageCommand) {
-    QVERIFY(SendCommand(&dlg, languageCommand));
+// False when the command is not there or off.
+bool Choose(CLauncherDlg& dlg, int languageCommand) {
+    return SendCommand(&dlg, languageCommand);
 }
 
 // A button's text as drawn: "&&" is an ampersand, a single "&" marks the mnemonic.
@@ -322,9 +324,9 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
 
     LauncherFixture f;
     CLauncherDlg& dlg = Window(f);
-    Choose(dlg, ID_VIEW_LANGUAGE_ENGLISH);
+    QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_ENGLISH));
     // The open window relabels itself once Qt has delivered the change.
-    QTRY_COMPARE(ButtonText(dlg, IDC_RUN_NOW), QStringLiteral("&Run"));
+    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QStringLiteral("&Run"), kWaitMs);
     QCOMPARE(f.IniValue("Program Settings", "Language"), std::string("<missing>")); // written on exit
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Language"), std::string("en"));
     const QStringList english = Walk(f, dlg);
@@ -335,8 +337,8 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
         QVERIFY2(english.filter(QLatin1String(t)).size() > 0, t);
 
     // Back to Korean in the same window: every text as it always was.
-    Choose(dlg, ID_VIEW_LANGUAGE_KOREAN);
-    QTRY_COMPARE(ButtonText(dlg, IDC_RUN_NOW), QString::fromUtf8("바로 실행(&R)"));
+    QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_KOREAN));
+    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QString::fromUtf8("바로 실행(&R)"), kWaitMs);
     f.messages.messages.clear();
     dlg.SetSettingsChanged(false);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(false);
@@ -363,10 +365,11 @@ void Languages::nothingClippedInEitherLanguage() {
     QApplication::setFont(font);
     LauncherFixture f;
     CLauncherDlg& dlg = Window(f);
-    Choose(dlg, language);
-    QTRY_COMPARE(ButtonText(dlg, IDC_RUN_NOW), language == ID_VIEW_LANGUAGE_ENGLISH
-                                                   ? QStringLiteral("&Run")
-                                                   : QString::fromUtf8("바로 실행(&R)"));
+    QVERIFY(Choose(dlg, language));
+    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW),
+                              language == ID_VIEW_LANGUAGE_ENGLISH ? QStringLiteral("&Run")
+                                                                   : QString::fromUtf8("바로 실행(&R)"),
+                              kWaitMs);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_SHOW_RENDERER))->click();
     const QStringList mainWindow = Clipped(&dlg);
     QVERIFY2(mainWindow.isEmpty(), qPrintable(mainWindow.join(QLatin1Char('\n'))));
@@ -399,7 +402,7 @@ void Languages::choiceSurvivesARestart() {
     LauncherFixture f;
     {
         CLauncherDlg& dlg = Window(f);
-        Choose(dlg, ID_VIEW_LANGUAGE_ENGLISH);
+        QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_ENGLISH));
         f.CloseWindow();
         f.Destroy();
     }

@@ -14,6 +14,7 @@
 #include "renderer/gui/PropertyPage.h"
 #include "support/DesktopExec.h"
 #include "support/LauncherFixture.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/InstanceChecker.h"
 #include "ui/IpAddressCtrl.h"
@@ -93,7 +94,7 @@ private:
     void Hold(const Argv&) {
         std::unique_lock<std::mutex> lock(mutex_);
         ++runs;
-        timedOut = !cv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+        timedOut = !cv_.wait_for(lock, std::chrono::milliseconds(kWaitMs), [this] { return released_; });
     }
     std::mutex mutex_;
     std::condition_variable cv_;
@@ -139,7 +140,6 @@ private slots:
 
 void LaunchCommandsTest::noGameSelected() {
     LauncherFixture f;
-    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString(f.dir.Path()));
     CLauncherDlg& dlg = BuildWithGames(f);
     const auto before = Snapshot(f.ProgramDir());
     for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_CREATE_SHORTCUT, ID_FILE_RUN_WITHOUT_SAVING,
@@ -151,9 +151,9 @@ void LaunchCommandsTest::noGameSelected() {
         QCOMPARE(f.messages.messages[0].icon, MsgIcon::Information);
     }
     QVERIFY(f.runner.runs.empty());
-    QVERIFY(Snapshot(f.ProgramDir()) == before); // nothing written, no launcher either
+    QVERIFY(Snapshot(f.ProgramDir()) == before);        // nothing written
+    QVERIFY(std::filesystem::is_empty(f.DesktopDir())); // no launcher either
     QVERIFY(dlg.isVisible());
-    qunsetenv("XDG_DESKTOP_DIR");
 }
 
 void LaunchCommandsTest::runNowWritesOnlyTheTempFile() {
@@ -431,15 +431,12 @@ void LaunchCommandsTest::windowHiddenWhileTheEmulatorRuns() {
     bool secondCommandIgnored = false;
     // Fires only if the GUI thread keeps its event loop going while the emulator runs.
     QTimer::singleShot(0, [&] {
-        for (int i = 0; i < 300 && gate.runs == 0; ++i)
-            QTest::qWait(10);
-        ranDuringTheRun = gate.runs == 1;
+        ranDuringTheRun = QTest::qWaitFor([&] { return gate.runs > 0; }, kWaitMs) && gate.runs == 1;
         hidden = !dlg.isVisible();
         // A second front end started now is answered: it asks to raise the window.
-        CInstanceChecker second;
-        answered = second.IsAnotherInstanceRunning() && second.BringOtherInstanceToFront();
-        for (int i = 0; i < 300 && !CInstanceChecker::RaisePending(); ++i)
-            QTest::qWait(10);
+        CInstanceChecker second(f.ProgramDir());
+        answered = second.IsAnotherInstanceRunning() && second.BringOtherInstanceToFront() &&
+                   QTest::qWaitFor([] { return CInstanceChecker::RaisePending(); }, kWaitMs);
         stillHidden = !dlg.isVisible() && CInstanceChecker::RaisePending();
         // Another run command meanwhile starts nothing.
         Commands(dlg)->OnRunNow();
@@ -522,18 +519,15 @@ void LaunchCommandsTest::filesThatCannotBeStoredStartNothing() {
 
 void LaunchCommandsTest::shortcutButton() {
     LauncherFixture f;
-    TempDir desktop;
-    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString(desktop.Path()));
     CLauncherDlg& dlg = BuildWithGames(f);
     QVERIFY(SelectGame(dlg, "sfex"));
     Button(&dlg, IDC_USE_GAME_SETTINGS)->setChecked(true);
     const std::string p = f.ProgramDir();
     QVERIFY(SendCommand(&dlg, IDC_CREATE_SHORTCUT));
-    qunsetenv("XDG_DESKTOP_DIR");
     QVERIFY(f.messages.messages.empty());
     QVERIFY(f.runner.runs.empty());
 
-    const std::string launcher = desktop.Path() + "sfex.desktop";
+    const std::string launcher = f.DesktopDir() + "/sfex.desktop";
     const std::string text = TempDir::ReadFile(launcher).value_or("");
     QVERIFY(!text.empty());
     SpawnCapture v = SpawnCaptured({"desktop-file-validate", launcher}, "", "", 1 << 20);

@@ -4,6 +4,7 @@
 
 #include "launch/CommandLine.h"
 #include "launch/DebugLog.h"
+#include "mainwnd/gui/GameList.h"
 #include "platform/PosixProcessRunner.h"
 #include "support/LauncherFixture.h"
 #include "ui/CtrlId.h"
@@ -46,17 +47,19 @@ Argv Split(const std::string& text, char sep) {
     return out;
 }
 
-void DoubleClickGame(CLauncherDlg& dlg, const std::string& set) {
+// Double-clicks the row of `set`; false when the list has none.
+bool DoubleClickGame(CLauncherDlg& dlg, const std::string& set) {
     CListCtrlEx* list = dlg.GameList();
     for (int row = 0; row < list->GetItemCount(); ++row) {
         if (list->GetItemText(row, 2) == set) {
+            list->scrollTo(list->Model()->index(row, 1));
             const QPoint at = list->visualRect(list->Model()->index(row, 1)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-            return;
+            return true;
         }
     }
-    QFAIL(("no row for " + set).c_str());
+    return false;
 }
 
 } // namespace
@@ -97,13 +100,15 @@ void LaunchEndToEnd::doubleClickStartsWhatTheCliPrints() {
     {
         CLauncherDlg dlg(prog);
         dlg.show();
-        QCoreApplication::processEvents();
+        // The catalogue comes in on a worker: no row to click before it is through.
+        dlg.GameListLogic()->WaitForLoad();
+        QCOMPARE(dlg.GameList()->GetItemCount(), 2);
 
         // Game-specific settings and a server run.
-        DoubleClickGame(dlg, "sfex");
+        QVERIFY(DoubleClickGame(dlg, "sfex"));
         Button(&dlg, IDC_USE_GAME_SETTINGS)->setChecked(true);
         Button(&dlg, IDC_RUN_SERVER)->click();
-        DoubleClickGame(dlg, "sfex");
+        QVERIFY(DoubleClickGame(dlg, "sfex"));
         const Argv server = lastRun();
         QCOMPARE(JoinCommandLine(server) + "\n", cli({"sfex", "--server"}));
         QCOMPARE(server[2], "--use-config-file=" + prog + "kcfg/sfexkivo.cfg");
@@ -121,7 +126,7 @@ void LaunchEndToEnd::doubleClickStartsWhatTheCliPrints() {
                 shown = text->toPlainText();
             return int(QDialog::Accepted);
         });
-        DoubleClickGame(dlg, "tekken");
+        QVERIFY(DoubleClickGame(dlg, "tekken"));
         const Argv connect = lastRun();
         QCOMPARE(JoinCommandLine(connect) + "\n", cli({"tekken", "--connect", "10.0.0.7"}));
         QCOMPARE(connect[1], std::string("12"));

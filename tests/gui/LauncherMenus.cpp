@@ -5,6 +5,7 @@
 #include "mainwnd/gui/AboutDlg.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -129,9 +130,9 @@ void LauncherMenus::helpMnemonicsReachBothAboutItems() {
         QSignalSpy standIn(GetCommand(&dlg, IDM_ABOUTBOX), &QAction::triggered);
         f.AnswerNextDialog([](QDialog&) { return int(QDialog::Rejected); });
         help->popup(dlg.mapToGlobal(QPoint(0, 0)));
-        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(QTest::qWaitForWindowExposed(help, kWaitMs));
         QTest::keyClick(help, key);
-        QTRY_COMPARE(about.count() + standIn.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(about.count() + standIn.count(), 1, kWaitMs);
         QCOMPARE(about.count(), id == ID_HELP_ABOUT ? 1 : 0);
         QCOMPARE(standIn.count(), id == IDM_ABOUTBOX ? 1 : 0);
         help->hide();

@@ -1,8 +1,10 @@
-// Start-up: the emulator check with "no kivo", the single-instance guard (in process and with a
-// real second KiVoGUI process), a socket left by a crashed instance, the settings upgrade question.
+// Start-up: the emulator check with "no kivo", the single-instance guard per program folder (in
+// process and with real KiVoGUI processes: two folders side by side, the same folder handed over),
+// a socket left by a crashed instance, the settings upgrade question.
 
 #include "app/gui/LauncherApp.h"
 #include "support/LauncherFixture.h"
+#include "support/Waits.h"
 #include "ui/InstanceChecker.h"
 #include "ui/ResourceIds.h"
 
@@ -11,6 +13,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 QString GuiBinary() {
@@ -32,8 +36,10 @@ private slots:
     void noKivo_data();
     void noKivo();
     void emulatorPresentNeedsNoMessage();
+    void secondInstanceInProcessRaisesFirst_data();
     void secondInstanceInProcessRaisesFirst();
     void secondInstanceProcessRaisesFirst();
+    void twoProgramDirectoriesSideBySide();
     void staleSocketIsRemoved();
     void registrationEndsWithWindow();
     void upgradeQuestionComesOnce();
@@ -99,28 +105,60 @@ void LauncherStartup::emulatorPresentNeedsNoMessage() {
     QCOMPARE(f.IniValue("Options", "Rollover time"), std::string("5"));
 }
 
+void LauncherStartup::secondInstanceInProcessRaisesFirst_data() {
+    QTest::addColumn<QString>("firstFolder"); // how the first instance named its folder
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("the same folder") << QStringLiteral("same") << true;
+    QTest::newRow("without the trailing separator") << QStringLiteral("no separator") << true;
+    QTest::newRow("through a link") << QStringLiteral("link") << true;
+    QTest::newRow("another folder") << QStringLiteral("other") << false;
+}
+
 void LauncherStartup::secondInstanceInProcessRaisesFirst() {
+    QFETCH(QString, firstFolder);
+    QFETCH(bool, handedOver);
     LauncherFixture f;
+    f.WriteDat("game", 1, "Game");
+    TempDir elsewhere;
+    std::string folder = f.ProgramDir();
+    if (firstFolder == QLatin1String("no separator")) {
+        folder.pop_back();
+    } else if (firstFolder == QLatin1String("link")) {
+        folder = elsewhere / "link";
+        std::filesystem::create_directory_symlink(f.ProgramDir(), folder);
+    } else if (firstFolder == QLatin1String("other")) {
+        folder = elsewhere.Path();
+    }
     QWidget first;
     first.showMinimized();
-    CInstanceChecker firstChecker;
+    CInstanceChecker firstChecker(folder);
     QVERIFY(!firstChecker.IsAnotherInstanceRunning());
     QVERIFY(firstChecker.RegisterThisInstance(&first));
 
     const std::string iniBefore = f.IniText();
     SetProgramDirectory(f.ProgramDir());
+    bool shown = false;
+    f.AnswerNextDialog([&shown](QDialog& d) {
+        shown = d.isVisible();
+        return int(QDialog::Rejected);
+    });
     CLauncherApp second;
     second.InitInstance();
-    QVERIFY(second.HandedToOtherInstance());
-    QVERIFY(!second.DialogRun());
-    QVERIFY(f.unexpectedDialogs.isEmpty()); // no window was run
-    QTRY_VERIFY(!first.isMinimized());
+    QCOMPARE(second.HandedToOtherInstance(), handedOver);
+    QCOMPARE(second.DialogRun(), !handedOver);
+    QCOMPARE(shown, !handedOver); // the other folder's window opens beside the first
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+    if (!handedOver) {
+        QVERIFY(first.isMinimized());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isMinimized(), kWaitMs);
     QCOMPARE(f.IniText(), iniBefore);
 
     // A third checker still finds the first instance; the first cannot register twice.
-    CInstanceChecker third;
+    CInstanceChecker third(f.ProgramDir());
     QVERIFY(third.IsAnotherInstanceRunning());
-    CInstanceChecker again;
+    CInstanceChecker again(f.ProgramDir());
     QVERIFY(!again.RegisterThisInstance(&first));
 }
 
@@ -130,8 +168,9 @@ void LauncherStartup::secondInstanceProcessRaisesFirst() {
         QSKIP("KiVoGUI is not built");
     LauncherFixture f;
     QWidget first;
+    first.showMaximized();
     first.showMinimized();
-    CInstanceChecker firstChecker(QStringLiteral("KiVoGUI"));
+    CInstanceChecker firstChecker(f.ProgramDir(), QStringLiteral("KiVoGUI"));
     QVERIFY(firstChecker.RegisterThisInstance(&first));
     const std::string iniBefore = f.IniText();
 
@@ -140,18 +179,75 @@ void LauncherStartup::secondInstanceProcessRaisesFirst() {
     second.setArguments({QStringLiteral("--program-dir"), QString::fromStdString(f.ProgramDir())});
     second.setProcessEnvironment(QProcessEnvironment::systemEnvironment()); // our XDG_RUNTIME_DIR
     second.start();
-    QVERIFY(second.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!first.isMinimized(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+    QVERIFY(second.waitForStarted(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isMinimized(), kWaitMs);
+    QVERIFY(first.isMaximized()); // back as it was before it went to the task bar
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, kWaitMs);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(second.readAllStandardError()),
+             QStringLiteral("KiVoGUI: already running for %1; its window was brought to the front\n")
+                 .arg(QString::fromStdString(f.ProgramDir())));
     QCOMPARE(f.IniText(), iniBefore);
+}
+
+void LauncherStartup::twoProgramDirectoriesSideBySide() {
+    const QString bin = GuiBinary();
+    if (!QFile::exists(bin))
+        QSKIP("KiVoGUI is not built");
+    LauncherFixture f;
+    f.WriteDat("sfex", 1, "Street Fighter EX");
+    TempDir other; // a second install, in the same user session
+    std::filesystem::permissions(other.Write("kivo", "#!/bin/sh\nexit 0\n"),
+                                 std::filesystem::perms::owner_all);
+    other.Write("KiVoGUI.ini", "[Version]\r\nIni version=1.5\r\n");
+    other.Write("dats/tekken.dat", "Name=tekken\r\nDescription=Tekken\r\nGameNumber=2\r\n");
+
+    QProcess a, b, again;
+    auto cleanup = qScopeGuard([&] {
+        for (QProcess* p : {&a, &b, &again}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(kWaitMs);
+            }
+        }
+    });
+    auto start = [&](QProcess& p, const std::string& dir) {
+        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment()); // our XDG_RUNTIME_DIR
+        p.start(bin, {QStringLiteral("--program-dir"), QString::fromStdString(dir)});
+        return p.waitForStarted(kWaitMs);
+    };
+    auto listening = [](const std::string& dir) {
+        return QFile::exists(CInstanceChecker::ServerPathFor(QStringLiteral("KiVoGUI"), dir));
+    };
+
+    QVERIFY(start(a, f.ProgramDir()));
+    QTRY_VERIFY_WITH_TIMEOUT(listening(f.ProgramDir()) || a.state() == QProcess::NotRunning, kWaitMs);
+    QVERIFY2(a.state() == QProcess::Running, a.readAllStandardError().constData());
+    QVERIFY(!listening(other.Path()));
+
+    // The other install opens its own window while the first stays.
+    QVERIFY(start(b, other.Path()));
+    QTRY_VERIFY_WITH_TIMEOUT(listening(other.Path()) || b.state() == QProcess::NotRunning, kWaitMs);
+    QVERIFY2(b.state() == QProcess::Running, b.readAllStandardError().constData());
+
+    // The first folder again: handed over, said so, ended.
+    QVERIFY(start(again, f.ProgramDir()));
+    QVERIFY(again.waitForFinished(kWaitMs));
+    QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(again.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(again.readAllStandardError()),
+             QStringLiteral("KiVoGUI: already running for %1; its window was brought to the front\n")
+                 .arg(QString::fromStdString(f.ProgramDir())));
+    QCOMPARE(a.state(), QProcess::Running);
+    QCOMPARE(b.state(), QProcess::Running);
 }
 
 void LauncherStartup::staleSocketIsRemoved() {
     LauncherFixture f;
     // What a crashed instance leaves: a bound socket file nobody listens on.
-    const QByteArray path = CInstanceChecker::ServerPathFor(QStringLiteral("StaleTest")).toLocal8Bit();
+    const QByteArray path =
+        CInstanceChecker::ServerPathFor(QStringLiteral("StaleTest"), f.ProgramDir()).toLocal8Bit();
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
     sockaddr_un addr{};
@@ -162,24 +258,24 @@ void LauncherStartup::staleSocketIsRemoved() {
     ::close(fd);
     QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
 
-    CInstanceChecker checker(QStringLiteral("StaleTest"));
+    CInstanceChecker checker(f.ProgramDir(), QStringLiteral("StaleTest"));
     QVERIFY(!checker.IsAnotherInstanceRunning());
     QWidget w;
     QVERIFY(checker.RegisterThisInstance(&w));
-    CInstanceChecker later(QStringLiteral("StaleTest"));
+    CInstanceChecker later(f.ProgramDir(), QStringLiteral("StaleTest"));
     QVERIFY(later.IsAnotherInstanceRunning());
 }
 
 void LauncherStartup::registrationEndsWithWindow() {
     LauncherFixture f;
-    CInstanceChecker checker(QStringLiteral("EndTest"));
+    CInstanceChecker checker(f.ProgramDir(), QStringLiteral("EndTest"));
     {
         QWidget w;
         QVERIFY(checker.RegisterThisInstance(&w));
         QVERIFY(QFile::exists(checker.ServerPath()));
     }
     QVERIFY(!QFile::exists(checker.ServerPath()));
-    CInstanceChecker next(QStringLiteral("EndTest"));
+    CInstanceChecker next(f.ProgramDir(), QStringLiteral("EndTest"));
     QVERIFY(!next.IsAnotherInstanceRunning());
     QWidget w2;
     QVERIFY(next.RegisterThisInstance(&w2));
@@ -262,14 +358,14 @@ void LauncherStartup::helpAndVersionNeedNoDisplay() {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(GuiBinary(), {QString::fromLatin1(arg)});
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(kWaitMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         QVERIFY2(p.readAllStandardOutput().contains(expected), arg);
     }
     QProcess bad;
     bad.start(GuiBinary(), {QStringLiteral("--no-such-option")});
-    QVERIFY(bad.waitForFinished(20000));
+    QVERIFY(bad.waitForFinished(kWaitMs));
     QCOMPARE(bad.exitCode(), 2);
 }
 
@@ -287,7 +383,7 @@ void LauncherStartup::screenshotCommandWritesPicture() {
     p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     p.start(GuiBinary(), {QStringLiteral("--program-dir"), QString::fromStdString(f.ProgramDir()),
                           QStringLiteral("--screenshot"), png});
-    QVERIFY(p.waitForFinished(30000));
+    QVERIFY(p.waitForFinished(kWaitMs));
     QCOMPARE(p.exitCode(), 0);
     QImage picture(png);
     QVERIFY(!picture.isNull());
@@ -303,7 +399,7 @@ void LauncherStartup::screenshotCommandWritesPicture() {
     q.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     q.start(GuiBinary(), {QStringLiteral("--program-dir"), QString::fromStdString(empty.ProgramDir()),
                           QStringLiteral("--screenshot"), QString::fromStdString(empty.dir / "none.png")});
-    QVERIFY(q.waitForFinished(30000));
+    QVERIFY(q.waitForFinished(kWaitMs));
     QCOMPARE(q.exitCode(), 1);
     QVERIFY(q.readAllStandardError().contains("kivo not found"));
     QVERIFY(!empty.dir.Exists("none.png"));

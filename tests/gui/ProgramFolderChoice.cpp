@@ -11,6 +11,7 @@
 #include "platform/ProgramDirectory.h"
 #include "support/FileSizeLimit.h"
 #include "support/LauncherFixture.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -388,7 +389,7 @@ void ProgramFolderChoice::cliFollowsTheSameOrder() {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QString::fromStdString(cli), args);
-        p.waitForFinished(30000);
+        p.waitForFinished(kWaitMs);
         return std::make_pair(p.exitCode(),
                               QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()));
     };

@@ -4,6 +4,7 @@
 #include "mainwnd/gui/ScreenshotPanel.h"
 #include "mainwnd/gui/PictureBox.h"
 #include "support/LauncherFixture.h"
+#include "support/Waits.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
@@ -280,7 +281,7 @@ void ScreenshotPanelTest::rolloverTimerDrivesThePanel() {
     w.Select("sf");
     const std::string first = w.Panel().ShownFile();
     QCOMPARE(first, std::string("sf/1.jpg")); // no main picture: the first extra
-    QTRY_VERIFY_WITH_TIMEOUT(w.Panel().ShownFile() != first, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.Panel().ShownFile() != first, kWaitMs);
 }
 
 void ScreenshotPanelTest::contextMenuStates() {

@@ -12,6 +12,8 @@
 
 #include <QTimer>
 
+#include <cstdio>
+
 CLauncherApp::CLauncherApp() : CLauncherApp(ExecutableDirectory()) {}
 
 CLauncherApp::~CLauncherApp() = default;
@@ -50,11 +52,14 @@ void CLauncherApp::RunOn(const std::string& programDir) {
     if (run == 1) {
         // 8.
         dialog_ = std::make_unique<CLauncherDlg>(programDir);
-        // 9-10. A second instance hands over to the first and shows nothing.
-        CInstanceChecker checker;
+        // 9-10. A second instance for the same folder hands over to the first and shows nothing;
+        // the person who started it is told where the window went.
+        CInstanceChecker checker(programDir);
         if (checker.IsAnotherInstanceRunning()) {
-            checker.BringOtherInstanceToFront();
+            const bool raised = checker.BringOtherInstanceToFront();
             handedOver_ = true;
+            std::fprintf(stderr, "KiVoGUI: already running for %s; %s\n", programDir.c_str(),
+                         raised ? "its window was brought to the front" : "it did not answer");
         } else {
             if (onShown_) {
                 CLauncherDlg* dlg = dialog_.get();

@@ -360,7 +360,7 @@ void CLauncherDlg::InitDialog() {
     minHeight_ = height();
 
     // 2. Single-instance registration.
-    instanceChecker_ = std::make_unique<CInstanceChecker>();
+    instanceChecker_ = std::make_unique<CInstanceChecker>(programDir_);
     if (!instanceChecker_->IsAnotherInstanceRunning())
         instanceChecker_->RegisterThisInstance(this);
 

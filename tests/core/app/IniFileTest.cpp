@@ -3,6 +3,7 @@
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -106,7 +107,7 @@ TEST(IniFile, DeleteKeyAndSection) {
     CIniFile ini;
     ASSERT_TRUE(ini.Open(path));
     EXPECT_TRUE(ini.DeleteKey("A", "k"));
-    EXPECT_EQ(ini.GetValue("A", "k"), "1");
+    EXPECT_EQ(ini.GetValue("A", "k", "-"), "-"); // every duplicate went, not only the last
     EXPECT_FALSE(ini.DeleteKey("A", "nope"));
     EXPECT_FALSE(ini.DeleteSection("C"));
     EXPECT_TRUE(ini.DeleteSection("B"));
@@ -114,8 +115,53 @@ TEST(IniFile, DeleteKeyAndSection) {
     ASSERT_EQ(ini.SectionNames().size(), 2u);
     EXPECT_EQ(ini.SectionNames()[0], " ");
     ini.Write();
-    EXPECT_EQ(*dir.Read("t.ini"), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(*dir.Read("t.ini"), "[A]\r\n");
 }
+
+// A file with repeated keys and sections (100,000 "autofire" lines, a section pasted twice): what a
+// write leaves is what the next reading sees.
+struct DuplicateCase {
+    const char* name;
+    std::function<void(CIniFile&)> change;
+    const char* section;
+    const char* key;
+    const char* expected; // GetRawValue after writing and reading again; "-" when gone
+};
+
+class DuplicatesAfterWrite : public ::testing::TestWithParam<DuplicateCase> {};
+
+TEST_P(DuplicatesAfterWrite, ReadBackIsWhatWasWritten) {
+    const DuplicateCase& c = GetParam();
+    std::string text = "[player1]\r\n";
+    for (int i = 0; i < 100000; ++i)
+        text += i % 2 ? "autofire=b1\r\n" : "autofire=all\r\n";
+    text += "coin=k02\r\n[Layout]\r\nx=1\r\n[player1]\r\nautofire=b3\r\n[layout]\r\nx=2\r\n";
+    TempDir dir;
+    const std::string path = dir.Write("t.ini", text);
+    {
+        CIniFile ini;
+        ASSERT_TRUE(ini.Open(path, /*autoSave=*/true));
+        c.change(ini);
+    }
+    CIniFile again;
+    ASSERT_TRUE(again.Open(path));
+    EXPECT_EQ(again.GetRawValue(c.section, c.key, "-"), c.expected);
+    EXPECT_EQ(again.GetRawValue("player1", "coin", "-"), "k02"); // the rest stays
+}
+
+const DuplicateCase kDuplicateCases[] = {
+    {"DeleteKeyRemovesEveryDuplicate",
+     [](CIniFile& ini) { EXPECT_TRUE(ini.DeleteKey("player1", "autofire")); }, "player1", "autofire", "-"},
+    {"SetValueIsReadBack", [](CIniFile& ini) { ini.SetValue("player1", "autofire", "b2"); }, "player1",
+     "autofire", "b2"},
+    {"DeleteSectionRemovesEverySectionOfTheName",
+     [](CIniFile& ini) { EXPECT_TRUE(ini.DeleteSection("LAYOUT")); }, "layout", "x", "-"},
+    {"SetValueInARepeatedSection", [](CIniFile& ini) { ini.SetValue("layout", "x", "3"); }, "Layout", "x",
+     "3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(IniFile, DuplicatesAfterWrite, ::testing::ValuesIn(kDuplicateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, OpenFailuresLeaveAnEmptyStoreThatNeverWrites) {
     TempDir dir;

@@ -3,7 +3,10 @@
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +60,56 @@ TEST(Runner, CapKeepsTheFirstBytesAndDrainsTheRestSoTheChildEnds) {
     EXPECT_EQ(c.status, SpawnStatus::Ok);
     EXPECT_TRUE(c.truncated);
     EXPECT_EQ(c.output, std::string(1000, 'x'));
+}
+
+// Peak resident memory of this process in KiB, from the kernel's high-water mark; the mark is
+// set back to the current size first where the kernel allows it.
+long PeakRssKiB(bool reset) {
+    if (reset) {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+    }
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+TEST(Runner, CaptureMemoryStaysNearTheCapWhileAFloodIsRead) {
+    // 200 MB of one-letter lines: the capture keeps the first 16 MiB as it reads, so the peak
+    // grows by about the cap, never by the flood.
+    const long before = PeakRssKiB(true);
+    ASSERT_GT(before, 0);
+    SpawnCapture c = SpawnCaptured(Sh("yes a | head -c 200000000"), "", "", kMaxCapturedOutput);
+    const long grown = PeakRssKiB(false) - before;
+    EXPECT_EQ(c.status, SpawnStatus::Ok);
+    EXPECT_TRUE(c.truncated);
+    ASSERT_EQ(c.output.size(), kMaxCapturedOutput);
+    EXPECT_EQ(c.output.substr(c.output.size() - 4), "a\na\n");
+    EXPECT_LE(c.output.capacity(), kMaxCapturedOutput);
+    RecordProperty("PeakGrowthKiB", std::to_string(grown));
+    std::printf("capture of a 200 MB flood: peak resident memory grew by %ld KiB\n", grown);
+    EXPECT_LT(grown, static_cast<long>(kMaxCapturedOutput / 1024 + 8 * 1024))
+        << "peak grew by " << grown << " KiB";
+}
+
+TEST(Runner, RunEndsWhenTheChildExitsThoughAHelperHoldsThePipe) {
+    // The helper keeps the pipe's write end for ten minutes; the capture must not wait for it
+    // (ctest's timeout would fail the test). What the child wrote before its exit is all there.
+    SpawnCapture c =
+        SpawnCaptured(Sh("printf 'before\\n'; sleep 600 & echo \"helper $!\"; printf after; exit 4"), "", "",
+                      kMaxCapturedOutput);
+    EXPECT_EQ(c.status, SpawnStatus::Ok);
+    EXPECT_EQ(c.exitCode, 4);
+    const size_t at = c.output.find("helper ");
+    ASSERT_NE(at, std::string::npos) << c.output;
+    const pid_t helper = static_cast<pid_t>(std::stol(c.output.substr(at + 7)));
+    ASSERT_GT(helper, 1);
+    EXPECT_EQ(::kill(helper, 0), 0); // the helper outlived the run
+    ::kill(helper, SIGKILL);
+    EXPECT_EQ(c.output, "before\nhelper " + std::to_string(helper) + "\nafter");
 }
 
 TEST(Runner, ExitStatusIsReported) {

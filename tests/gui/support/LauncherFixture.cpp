@@ -33,11 +33,15 @@ CapturedOutput RecordingProcessRunner::RunCaptured(const std::vector<std::string
 }
 
 LauncherFixture::LauncherFixture(bool withEmulator) {
-    hadRuntimeDir_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    previousRuntimeDir_ = qgetenv("XDG_RUNTIME_DIR");
-    std::string runtime = runtimeDir.Path();
-    runtime.pop_back();
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    const std::pair<const char*, std::string> own[] = {{"XDG_RUNTIME_DIR", RuntimeDir()},
+                                                       {"XDG_CONFIG_HOME", ConfigHome()},
+                                                       {"XDG_DESKTOP_DIR", DesktopDir()}};
+    for (const auto& [name, path] : own) {
+        std::filesystem::create_directories(path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all); // as a runtime dir must be
+        savedEnv_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, QByteArray::fromStdString(path));
+    }
 
     if (withEmulator) {
         const std::string kivo = dir.Write("kivo", "#!/bin/sh\nexit 0\n");
@@ -64,10 +68,12 @@ LauncherFixture::~LauncherFixture() {
     dialog_.reset();
     modalHook_.reset();
     SetUrlOpener(UrlOpener());
-    if (hadRuntimeDir_)
-        qputenv("XDG_RUNTIME_DIR", previousRuntimeDir_);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
+    for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
+        if (it->wasSet)
+            qputenv(it->name, it->value);
+        else
+            qunsetenv(it->name);
+    }
 }
 
 void LauncherFixture::WriteIni(std::string_view content) {

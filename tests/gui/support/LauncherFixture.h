@@ -23,8 +23,10 @@
 // answers with `runner.nextStatus` / `runner.nextOutput`. URLs opened through OpenUrl are
 // recorded in openedUrls (and succeed unless urlOpenSucceeds is false).
 //
-// Each fixture points XDG_RUNTIME_DIR at a private directory, so the instance guard of one test
-// never meets another test's (or a running front end's) socket.
+// Each fixture points XDG_RUNTIME_DIR, XDG_CONFIG_HOME and XDG_DESKTOP_DIR at folders of its own
+// (userDirs: runtime/, config/, Desktop/), restored when it ends: the instance guard's socket,
+// the remembered program folder and the desktop shortcuts of one test never meet another test's,
+// another test program's running at the same time, or the user's.
 
 #include "app/ProcessRunner.h"
 #include "mainwnd/gui/LauncherDlg.h"
@@ -109,7 +111,10 @@ public:
     }
 
     TempDir dir;
-    TempDir runtimeDir;
+    TempDir userDirs;
+    std::string RuntimeDir() const { return userDirs / "runtime"; }
+    std::string ConfigHome() const { return userDirs / "config"; }
+    std::string DesktopDir() const { return userDirs / "Desktop"; }
     RecordingMessageService messages;
     RecordingProcessRunner runner;
     std::vector<QUrl> openedUrls;
@@ -120,6 +125,10 @@ private:
     std::deque<std::function<int(QDialog&)>> dialogAnswers_;
     std::unique_ptr<CLauncherDlg> dialog_;
     std::unique_ptr<ScopedModalHook> modalHook_;
-    QByteArray previousRuntimeDir_;
-    bool hadRuntimeDir_ = false;
+    struct SavedVariable {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<SavedVariable> savedEnv_;
 };
