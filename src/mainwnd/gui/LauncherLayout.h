@@ -44,9 +44,9 @@ inline constexpr QRect kShowRendererRect{242, 185, 104, 12};
 // without the panel, "Growsize" the panel; the gap between the toggle's right edge and "Growsize" stays.
 inline constexpr QRect kRendererAreaRect{354, 6, 220, 206};
 // The buttons that act on the shown configuration, under the pages.
-inline constexpr QRect kSaveRect{354, 214, 42, 12};
-inline constexpr QRect kRestoreRect{397, 214, 42, 12};
-inline constexpr QRect kLoadDefaultsRect{440, 214, 65, 12};
-inline constexpr QRect kSetAsDefaultRect{506, 214, 68, 12};
+inline constexpr QRect kSaveRect{354, 214, 44, 12};
+inline constexpr QRect kRestoreRect{399, 214, 44, 12};
+inline constexpr QRect kLoadDefaultsRect{444, 214, 63, 12};
+inline constexpr QRect kSetAsDefaultRect{508, 214, 66, 12};
 inline constexpr QRect kMinsizeRect{0, 230, 346, 3};
 inline constexpr QRect kGrowsizeRect{353, 230, 222, 3};
