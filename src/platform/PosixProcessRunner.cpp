@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -268,10 +269,36 @@ SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::stri
     ExitWatch watch(pid);
     bool eof = false;
     char buf[65536];
+    // Hands the first `n` bytes of buf on, as far as the cap allows.
+    auto take = [&](size_t n) {
+        const size_t room = maxBytes > passed ? maxBytes - passed : 0;
+        if (n > room) {
+            result.truncated = true;
+            n = room;
+        }
+        if (n > 0)
+            sink(std::string_view(buf, n));
+        passed += n;
+    };
     while (!eof) {
         const int timeout = watch.PollTimeoutMs();
-        if (watch.Exited() && timeout == 0)
+        if (watch.Exited() && timeout == 0) {
+            // The grace is over, but what the pipe already holds was written before the exit (a
+            // busy machine may not have let us read it yet): take exactly that, wait for nothing.
+            int pending = 0;
+            if (::ioctl(readEnd, FIONREAD, &pending) < 0)
+                pending = 0;
+            while (pending > 0) {
+                const ssize_t n = ::read(readEnd, buf, std::min(sizeof buf, static_cast<size_t>(pending)));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                pending -= static_cast<int>(n);
+                take(static_cast<size_t>(n));
+            }
             break;
+        }
         pollfd polled[2] = {{readEnd, POLLIN, 0}, {watch.Fd(), POLLIN, 0}};
         const nfds_t count = watch.Fd() >= 0 && !watch.Exited() ? 2 : 1;
         const int ready = ::poll(polled, count, timeout);
@@ -292,15 +319,7 @@ SpawnCapture SpawnStreamed(const std::vector<std::string>& argv, const std::stri
             eof = true;
             break;
         }
-        size_t got = static_cast<size_t>(n);
-        size_t room = maxBytes > passed ? maxBytes - passed : 0;
-        if (got > room) {
-            result.truncated = true;
-            got = room;
-        }
-        if (got > 0)
-            sink(std::string_view(buf, got));
-        passed += got;
+        take(static_cast<size_t>(n));
     }
     CloseFd(readEnd);
     result.exitCode = watch.Exited() ? watch.ExitCode() : WaitForChild(pid);
@@ -312,10 +331,21 @@ SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::stri
                            const std::string& workingDir, std::size_t maxBytes) {
     std::string output;
     // The buffer grows by doubling, but never past the cap: what is kept is at most maxBytes.
+    // Past half the cap it goes to the cap at once, so no copy of nearly the cap's size ever sits
+    // beside its bigger successor. reserve() may round a request up to twice the old capacity
+    // (past the cap when the reads came in odd sizes), so the bigger buffer is a new string made
+    // at exactly the size wanted.
     SpawnCapture result = SpawnStreamed(argv, programDir, workingDir, maxBytes, [&](std::string_view piece) {
         const size_t need = output.size() + piece.size();
-        if (need > output.capacity())
-            output.reserve(std::max(need, std::min(output.capacity() * 2, maxBytes)));
+        if (need > output.capacity()) {
+            size_t wanted = std::max(need, output.capacity() * 2);
+            if (wanted > maxBytes / 2)
+                wanted = std::max(need, maxBytes);
+            std::string bigger;
+            bigger.reserve(wanted);
+            bigger.append(output);
+            output.swap(bigger);
+        }
         output.append(piece);
     });
     result.output = std::move(output);

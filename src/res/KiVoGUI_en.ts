@@ -493,6 +493,17 @@
     </message>
 </context>
 <context>
+    <name>COutputView</name>
+    <message>
+        <source>복사</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>모두 선택</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
     <name>CPictureCtrl</name>
     <message>
         <source>스크린 샷</source>

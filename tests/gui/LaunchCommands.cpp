@@ -2,14 +2,15 @@
 // starts, the network controls, the captured output and its log entry, the window hidden while
 // the emulator runs (with the event loop alive), and the desktop shortcut button.
 
+#include "launch/gui/LaunchCommands.h"
 #include "app/FileIO.h"
 #include "launch/CommandLine.h"
 #include "launch/DebugLog.h"
 #include "launch/LaunchSequences.h"
 #include "launch/Shortcut.h"
 #include "launch/gui/GameConfigPane.h"
-#include "launch/gui/LaunchCommands.h"
 #include "launch/gui/OutputDlg.h"
+#include "launch/gui/OutputView.h"
 #include "platform/PosixProcessRunner.h"
 #include "renderer/gui/PropertyPage.h"
 #include "support/DesktopExec.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -352,7 +352,7 @@ void LaunchCommandsTest::capturedOutputDialogAndLog() {
     bool selectable = false, hiddenBehind = false;
     f.AnswerNextDialog([&](QDialog& d) {
         caption = d.windowTitle();
-        auto* text = qobject_cast<QPlainTextEdit*>(GetDlgItem(&d, IDC_OUTPUT_TEXT));
+        auto* text = qobject_cast<COutputView*>(GetDlgItem(&d, IDC_OUTPUT_TEXT));
         if (text) {
             shown = text->toPlainText();
             selectable = text->isReadOnly() && (text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
@@ -409,7 +409,7 @@ void LaunchCommandsTest::outputDialogTakesMegabytes() {
     const QRect screen = d.screen()->availableGeometry();
     QVERIFY(d.frameGeometry().height() <= screen.height());
     QVERIFY(d.frameGeometry().width() <= screen.width());
-    QPlainTextEdit* text = d.TextView();
+    COutputView* text = d.TextView();
     QVERIFY(text->verticalScrollBar()->maximum() > 0);
     QVERIFY(text->toPlainText().endsWith(QStringLiteral("the end")));
     QCOMPARE(text->toPlainText().size(), qsizetype(big.size()));

@@ -4,6 +4,7 @@
 
 #include "launch/CommandLine.h"
 #include "launch/DebugLog.h"
+#include "launch/gui/OutputView.h"
 #include "mainwnd/gui/GameList.h"
 #include "platform/PosixProcessRunner.h"
 #include "support/LauncherFixture.h"
@@ -13,7 +14,6 @@
 #include "ui/ResourceIds.h"
 
 #include <QAbstractButton>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstdlib>
@@ -122,7 +122,7 @@ void LaunchEndToEnd::doubleClickStartsWhatTheCliPrints() {
         QVERIFY(SendCommand(&dlg, ID_OPTIONS_WRITE_LOG));
         QString shown;
         f.AnswerNextDialog([&](QDialog& d) {
-            if (auto* text = qobject_cast<QPlainTextEdit*>(GetDlgItem(&d, IDC_OUTPUT_TEXT)))
+            if (auto* text = qobject_cast<COutputView*>(GetDlgItem(&d, IDC_OUTPUT_TEXT)))
                 shown = text->toPlainText();
             return int(QDialog::Accepted);
         });

@@ -1,6 +1,7 @@
 #include "controller/gui/ComboList.h"
 
 #include "app/MessageService.h"
+#include "ui/FileText.h"
 #include "ui/ResourceIds.h"
 #include "ui/StringTable.h"
 
@@ -27,18 +28,34 @@ CComboList::CComboList(int rows, QWidget* parent) : QTreeWidget(parent) {
     addTopLevelItems(items);
 }
 
+namespace {
+
+// A cell shows its file bytes decoded and keeps the bytes themselves beside the text.
+void SetCell(QTreeWidgetItem* item, int column, const std::string& bytes) {
+    item->setText(column, FileTextToQString(bytes));
+    item->setData(column, Qt::UserRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string CellBytes(const QTreeWidgetItem* item, int column) {
+    const QByteArray original = item->data(column, Qt::UserRole).toByteArray();
+    return FileTextFromQString(item->text(column),
+                               std::string_view(original.constData(), static_cast<size_t>(original.size())));
+}
+
+} // namespace
+
 void CComboList::SetCombo(int row, const Combo& combo) {
     if (QTreeWidgetItem* item = topLevelItem(row)) {
-        item->setText(1, QString::fromStdString(combo.text));
-        item->setText(2, QString::fromStdString(combo.description));
+        SetCell(item, 1, combo.text);
+        SetCell(item, 2, combo.description);
     }
 }
 
 Combo CComboList::GetCombo(int row) const {
     Combo c;
     if (const QTreeWidgetItem* item = topLevelItem(row)) {
-        c.text = item->text(1).toStdString();
-        c.description = item->text(2).toStdString();
+        c.text = CellBytes(item, 1);
+        c.description = CellBytes(item, 2);
     }
     return c;
 }
@@ -59,12 +76,12 @@ void CComboList::SelectRow(int row) {
 }
 
 Combo CombosEdits(const QLineEdit* text, const QLineEdit* description) {
-    return {text->text().toStdString(), description->text().toStdString()};
+    return {FileTextOf(text), FileTextOf(description)};
 }
 
 void ShowInEdits(const Combo& combo, QLineEdit* text, QLineEdit* description) {
-    text->setText(QString::fromStdString(combo.text));
-    description->setText(QString::fromStdString(combo.description));
+    SetFileText(text, combo.text);
+    SetFileText(description, combo.description);
 }
 
 void ShowComboHelp() {

@@ -8,7 +8,9 @@
 #include "controller/gui/InputDlg.h"
 #include "controller/gui/KeyEventScanCode.h"
 #include "controller/gui/KeyLabel.h"
+#include "controller/gui/LayoutListModel.h"
 #include "ui/CtrlId.h"
+#include "ui/FileText.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -191,6 +193,10 @@ void CControllerDlg::CreateControls() {
     auto* layoutCaption = new QLabel(tr("레이아웃"), this);
     layoutList_ = new QComboBox(this);
     setCtrlId(layoutList_, IDC_CTRL_LAYOUT);
+    layoutModel_ = new CLayoutListModel(layoutList_);
+    layoutList_->setModel(layoutModel_);
+    // Sized by its minimum contents, not by measuring every name of a file of thousands.
+    layoutList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layoutList_->setAccessibleName(layoutCaption->text());
     layoutList_->setMinimumContentsLength(12);
     layoutCaption->setBuddy(layoutList_);
@@ -231,7 +237,7 @@ void CControllerDlg::CreateControls() {
     connect(Check(IDC_CTRL_NO_ERROR_LOG), &QCheckBox::toggled, this, &CControllerDlg::OnNoErrorLog);
     // Kept at once, so switching players cannot undo a path being typed.
     connect(errorLog_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { settings_.errorLogPath = text.toStdString(); });
+            [this](const QString&) { settings_.errorLogPath = FileTextOf(errorLog_); });
     connect(Check(IDC_CTRL_USE_WINMM), &QCheckBox::toggled, this,
             [this](bool on) { settings_.players[static_cast<size_t>(player_)].useMM = on ? 1 : 0; });
     for (int slot = 0; slot < kButtonSlots; ++slot)
@@ -294,10 +300,9 @@ void CControllerDlg::InitDialog() {
     }
 
     if (OpenControllerLayouts(layouts_, programDir_))
-        for (const std::string& name : LayoutNames(layouts_))
-            AddLayoutName(Q(name));
+        layoutModel_->Reset(LayoutNames(layouts_));
 
-    setWindowTitle(Q(game_.description + " controller setup"));
+    setWindowTitle(FileTextToQString(game_.description + " controller setup"));
 
     player_ = 0;
     usePlugin_->setChecked(useControllerPlugin_);
@@ -314,7 +319,7 @@ void CControllerDlg::InitDialog() {
 void CControllerDlg::FillControls() {
     const PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
     Check(IDC_CTRL_NO_ERROR_LOG)->setChecked(settings_.noError != 0);
-    errorLog_->setText(Q(settings_.errorLogPath));
+    SetFileText(errorLog_, settings_.errorLogPath);
     Check(IDC_CTRL_USE_WINMM)->setChecked(p.useMM != 0);
     for (int slot = 0; slot < kButtonSlots; ++slot)
         Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->setChecked(p.autofire[static_cast<size_t>(slot)]);
@@ -327,7 +332,7 @@ void CControllerDlg::FillControls() {
 void CControllerDlg::ReadControls() {
     useControllerPlugin_ = usePlugin_->isChecked();
     settings_.noError = Check(IDC_CTRL_NO_ERROR_LOG)->isChecked() ? 1 : 0;
-    settings_.errorLogPath = errorLog_->text().toStdString();
+    settings_.errorLogPath = FileTextOf(errorLog_);
     PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
     p.useMM = Check(IDC_CTRL_USE_WINMM)->isChecked() ? 1 : 0;
     for (int slot = 0; slot < kButtonSlots; ++slot)
@@ -500,7 +505,8 @@ void CControllerDlg::OnNoErrorLog(bool on) {
 void CControllerDlg::OnEditCombos() {
     if (capturing_)
         EndCapture(captureText_);
-    CControllerCombos editor(programDir_, Q(game_.description), game_.setName, settings_.combos, this);
+    CControllerCombos editor(programDir_, FileTextToQString(game_.description), game_.setName,
+                             settings_.combos, this);
     if (RunModal(editor) != QDialog::Accepted)
         return;
     settings_.combos = editor.Combos();
@@ -508,23 +514,18 @@ void CControllerDlg::OnEditCombos() {
     UpdateComboHints();
 }
 
-void CControllerDlg::AddLayoutName(const QString& name) {
-    if (layoutList_->findText(name, Qt::MatchFixedString) >= 0)
-        return; // one entry per layout: the file keeps one section per name
-    int at = 0;
-    while (at < layoutList_->count() &&
-           QString::compare(layoutList_->itemText(at), name, Qt::CaseInsensitive) < 0)
-        ++at;
-    layoutList_->insertItem(at, name);
+const std::string* CControllerDlg::SelectedLayout() const {
+    const int row = layoutList_->currentIndex();
+    return row >= 0 ? &layoutModel_->Name(row) : nullptr;
 }
 
 void CControllerDlg::OnLoadLayout() {
     if (capturing_)
         EndCapture(captureText_);
-    const QString name = layoutList_->currentText();
-    if (name.isEmpty())
+    const std::string* name = SelectedLayout();
+    if (!name)
         return; // nothing chosen: the assignments stay as they are
-    settings_ = LoadLayout(layouts_, name.toStdString(), programDir_);
+    settings_ = LoadLayout(layouts_, *name, programDir_);
     FillControls();
 }
 
@@ -532,25 +533,28 @@ void CControllerDlg::OnSaveLayout() {
     if (capturing_)
         EndCapture(captureText_);
     ReadControls();
+    const std::string* selected = SelectedLayout();
+    const std::string original = selected ? *selected : std::string();
     CInputDlg prompt(QStringLiteral("Enter name"), layoutList_->currentText(), this);
     if (RunModal(prompt) != QDialog::Accepted)
         return;
-    const QString name = prompt.Text();
-    if (!SaveLayout(layouts_, name.toStdString(), settings_))
+    // The selected name left as it was saves over that layout, by the bytes in the file.
+    const std::string name = FileTextFromQString(prompt.Text(), original);
+    if (!SaveLayout(layouts_, name, settings_))
         return;
-    AddLayoutName(name);
-    layoutList_->setCurrentIndex(layoutList_->findText(name, Qt::MatchFixedString));
+    layoutList_->setCurrentIndex(layoutModel_->Insert(name));
 }
 
 void CControllerDlg::OnDeleteLayout() {
     if (capturing_)
         EndCapture(captureText_);
-    const QString name = layoutList_->currentText();
-    if (name.isEmpty())
+    const std::string* selected = SelectedLayout();
+    if (!selected)
         return;
-    if (ShowMessage("Are you sure", "Delete " + name.toStdString(), MsgButtons::YesNo, MsgIcon::Question) !=
-        MsgAnswer::Yes)
+    const std::string name = *selected;
+    if (ShowMessage("Are you sure", "Delete " + layoutList_->currentText().toStdString(), MsgButtons::YesNo,
+                    MsgIcon::Question) != MsgAnswer::Yes)
         return;
-    layoutList_->removeItem(layoutList_->currentIndex());
-    DeleteLayout(layouts_, name.toStdString());
+    layoutModel_->Remove(layoutList_->currentIndex());
+    DeleteLayout(layouts_, name);
 }

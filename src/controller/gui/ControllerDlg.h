@@ -16,6 +16,7 @@ class CDirectInputDevices;
 class CKeyLabel;
 class QCheckBox;
 class QComboBox;
+class CLayoutListModel;
 class QLineEdit;
 
 class CControllerDlg : public QDialog {
@@ -65,7 +66,8 @@ private:
     void OnLoadLayout();
     void OnSaveLayout();
     void OnDeleteLayout();
-    void AddLayoutName(const QString& name);
+    // The bytes of the layout name chosen in the list, or null.
+    const std::string* SelectedLayout() const;
 
     CKeyLabel* Label(int id) const;
     QCheckBox* Check(int id) const;
@@ -90,6 +92,7 @@ private:
     QComboBox* playerList_ = nullptr;
     QLineEdit* errorLog_ = nullptr;
     QComboBox* layoutList_ = nullptr;
+    CLayoutListModel* layoutModel_ = nullptr;
 };
 
 // The text a key label shows while it waits for an input.

@@ -3,6 +3,7 @@
 #include "app/MessageService.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/CtrlId.h"
+#include "ui/FileText.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -50,9 +51,8 @@ void CEmulatorCfgDlg::CreateControls() {
         auto* e = new QLineEdit(this);
         setCtrlId(e, id);
         e->setAccessibleName(tr(label));
-        bindings_.push_back(
-            {[e, field](const EmulatorOptions& o) { e->setText(QString::fromStdString(o.*field)); },
-             [e, field](EmulatorOptions& o) { o.*field = e->text().toStdString(); }});
+        bindings_.push_back({[e, field](const EmulatorOptions& o) { SetFileText(e, o.*field); },
+                             [e, field](EmulatorOptions& o) { o.*field = FileTextOf(e); }});
         textFields_.push_back({e, label});
         return e;
     };

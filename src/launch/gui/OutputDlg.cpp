@@ -1,14 +1,13 @@
 #include "launch/gui/OutputDlg.h"
 
 #include "app/MessageService.h"
+#include "launch/gui/OutputView.h"
 #include "ui/CtrlId.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -35,15 +34,10 @@ COutputDlg::COutputDlg(const std::string& output, QWidget* parent) : QDialog(par
     setWindowTitle(QString::fromUtf8(kAppName));
     setSizeGripEnabled(true);
 
-    text_ = new QPlainTextEdit(this);
+    text_ = new COutputView(this);
     setCtrlId(text_, IDC_OUTPUT_TEXT);
     text_->setAccessibleName(QStringLiteral("KiVo output"));
-    text_->setReadOnly(true);
-    // Read-only, yet selectable and copyable with mouse and keyboard.
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setPlainText(DisplayText(output));
+    text_->SetText(output);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
