@@ -1,6 +1,8 @@
 // The ZIP directory reader on arbitrary bytes, from memory and from a file: an error or a
-// directory, never a crash or a read outside the bytes; both roads give the same result.
+// directory, never a crash or a read outside the bytes; both roads give the same result. Then
+// the data path: every member's local header, data and CRC-32 checked, the same on both roads.
 
+#include "catalogue/ZipDataCheck.h"
 #include "catalogue/ZipDirectoryReader.h"
 
 #include <cstdint>
@@ -41,6 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!e1) {
         Walk(fromMemory);
         Walk(fromFile);
+        // Kept across inputs, as a verify thread keeps its checker from archive to archive.
+        static ZipDataChecker checker;
+        const std::vector<MemberDataResult> a = checker.CheckAll(fromMemory);
+        const std::vector<MemberDataResult> b = checker.CheckAll(fromFile);
+        if (a.size() != fromMemory.Count() || b.size() != a.size())
+            std::abort();
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].status != b[i].status || a[i].dataCrc != b[i].dataCrc || a[i].dataSize != b[i].dataSize) {
+                std::fprintf(stderr, "member %zu: memory %s, file %s\n", i, MemberDataStatusText(a[i].status),
+                             MemberDataStatusText(b[i].status));
+                std::abort();
+            }
+            if (checker.Check(fromMemory, i).status != a[i].status)
+                std::abort();
+        }
     }
     fromMemory.Close(static_cast<bool>(e1));
     fromFile.Close(static_cast<bool>(e2));

@@ -21,7 +21,7 @@ _kivogui_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="generate-dats audit list command-line run"
+    local commands="generate-dats audit verify list command-line run"
     local dir="" command="" i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
@@ -49,6 +49,9 @@ _kivogui_cli() {
             ;;
         list)
             COMPREPLY=($(compgen -W "--available" -- "$cur"))
+            ;;
+        verify)
+            [[ $cur == -* ]] || COMPREPLY=($(compgen -W "$(_kivogui_cli_sets "$dir")" -- "$cur"))
             ;;
         command-line | run)
             if [[ $cur == -* ]]; then

@@ -312,7 +312,11 @@ ZipEntryView ZipDirectoryReader::Entry(size_t index) const {
     ZipEntryView e;
     e.versionMadeBy = Get16(h + 4);
     e.flags = Get16(h + 8);
+    e.method = Get16(h + 10);
     e.crc32 = Get32(h + 16);
+    e.compressedSize = Get32(h + 20);
+    e.uncompressedSize = Get32(h + 24);
+    e.localHeaderOffset = Get32(h + 42);
     e.rawName = std::string_view(h + kCentralHeaderSize, Get16(h + 28));
     return e;
 }

@@ -60,7 +60,11 @@ void AppendZipMemberName(std::string& out, std::string_view raw, int hostSystem,
 struct ZipEntryView {
     uint16_t versionMadeBy = 0;
     uint16_t flags = 0;
+    uint16_t method = 0;
     uint32_t crc32 = 0;
+    uint32_t compressedSize = 0;
+    uint32_t uncompressedSize = 0;
+    uint32_t localHeaderOffset = 0; // as stored (before the front-bytes shift)
     std::string_view rawName;
 
     bool IsEncrypted() const { return (flags & 0x0001) != 0; }
@@ -100,6 +104,11 @@ public:
     const ZipError& LastError() const { return error_; }
     // Offset added to every stored offset (bytes in front of the archive, e.g. a stub).
     uint64_t FrontBytes() const { return frontBytes_; }
+    // The size of the open file (or bytes).
+    uint64_t FileSize() const { return fileSize_; }
+    // Reads up to `size` bytes at `offset` of the open file into `out`; returns how many were
+    // read (fewer at the end of the file or on a read error). For the member data checks.
+    size_t ReadAt(uint64_t offset, size_t size, char* out);
 
     // The backwards search reads chunks of this size (overlapping by 3 bytes).
     static constexpr size_t kChunkSize = 4096;
@@ -109,7 +118,6 @@ private:
     ZipError OpenFd(int fd);
     ZipError Load();
     ZipError LoadDirectory(uint64_t dirStart, unsigned totalEntries);
-    size_t ReadAt(uint64_t offset, size_t size, char* out);
 
     int fd_ = -1;
     std::string_view memory_;

@@ -17,6 +17,9 @@ const char* kUsage =
     "Commands:\n"
     "  generate-dats                 run 'kivo --list-sets' and rewrite dats/ and gamenum.dat\n"
     "  audit                         write audit_df.txt and print its path\n"
+    "  verify [SET...]               read every ROM file's data (of all games, or of the SETs),\n"
+    "                                check it against the dats, write verify_df.txt and print\n"
+    "                                its path; exit status 1 when a file is not good\n"
     "  list [--available]            print the game list rows (tab-separated columns)\n"
     "  command-line SET [--run-now] [--server] [--connect ADDR]\n"
     "                                print the command line a launch of SET would use\n"
@@ -37,7 +40,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"generate-dats", CmdGenerateDats}, {"audit", CmdAudit}, {"list", CmdList},
+    {"generate-dats", CmdGenerateDats}, {"audit", CmdAudit}, {"verify", CmdVerify}, {"list", CmdList},
     {"command-line", CmdCommandLine},   {"run", CmdRun},
 };
 

@@ -274,3 +274,21 @@ bool SaveControllerSettings(const std::string& programDir, const ControllerGame&
     StoreControllerSettings(ini, game.board, settings);
     return WriteNow(ini);
 }
+
+bool WriteGameCombosSeeded(const std::string& programDir, const ControllerGame& game, const ComboTable& combos) {
+    const std::string path = ControllerFilePath(programDir, game.setName);
+    if (path.empty())
+        return false;
+    CIniFile own;
+    if (own.Open(path, false, false, true, false) && !own.Empty())
+        return WriteGameCombos(programDir, game.setName, combos);
+    // The board's defaults as the controller dialog shows them on its first opening; without a
+    // readable defaults file the built-in ones (every key missing reads as its default).
+    CIniFile defaults;
+    const std::string defaultsPath = ControllerDefaultsFilePath(programDir, game.board);
+    if (!defaultsPath.empty())
+        defaults.Open(defaultsPath, false, false, true, false);
+    ControllerSettings settings = ReadControllerSettings(defaults, game.board, programDir);
+    settings.combos = combos;
+    return SaveControllerSettings(programDir, game, settings);
+}

@@ -103,3 +103,9 @@ ControllerLoadResult LoadControllerSettings(const std::string& programDir, const
 // file cannot be written.
 bool SaveControllerSettings(const std::string& programDir, const ControllerGame& game,
                             const ControllerSettings& settings);
+
+// The combo editor's OK: the combos go into pcfg/<set>cp.cfg at once. A game without a file of
+// its own (missing or empty) gets one seeded from its board's defaults, as the controller
+// dialog's first save would write it, with the combos in it. False, with a message, when the
+// file cannot be written.
+bool WriteGameCombosSeeded(const std::string& programDir, const ControllerGame& game, const ComboTable& combos);

@@ -1,8 +1,14 @@
 #include "launch/Shortcut.h"
 
 #include "app/FileIO.h"
+#include "app/MessageService.h"
+#include "emucfg/EmulatorOptions.h"
 #include "platform/DesktopShortcut.h"
 #include "platform/ProgramDirectory.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,9 +40,12 @@ ShortcutDescription DescribeShortcut(const std::string& programDir, const Shortc
 }
 
 bool CreateDesktopShortcutIn(const std::string& desktopDir, const std::string& programDir,
-                             const ShortcutRequest& request) {
-    if (!IsSafeFileName(request.setName) || request.optionFile.empty() || request.rendererModule.empty())
+                             const ShortcutRequest& request, std::string* error) {
+    if (!IsSafeFileName(request.setName) || request.optionFile.empty() || request.rendererModule.empty()) {
+        if (error)
+            *error = "\"" + request.setName + "\" is no game a shortcut can start";
         return false;
+    }
     ShortcutDescription d = DescribeShortcut(programDir, request);
     DesktopLauncher launcher;
     launcher.fileName = d.fileName;
@@ -46,12 +55,32 @@ bool CreateDesktopShortcutIn(const std::string& desktopDir, const std::string& p
     launcher.workingDirectory = d.workingDirectory;
     launcher.comment = d.description;
     launcher.icon = d.iconFile;
-    return WriteDesktopLauncher(desktopDir, launcher);
+    return WriteDesktopLauncher(desktopDir, launcher, error);
 }
 
 bool CreateDesktopShortcut(const std::string& programDir, const ShortcutRequest& request) {
-    std::optional<std::string> desktop = DesktopDirectory();
-    if (!desktop)
+    auto refuse = [](const std::string& why) {
+        ShowMessage(std::string(kShortcutFailedText) + "\n\n" + why, std::string(), MsgButtons::Ok,
+                    MsgIcon::Warning);
         return false;
-    return CreateDesktopShortcutIn(*desktop, programDir, request);
+    };
+    bool named = false;
+    std::optional<std::string> desktop = DesktopDirectory(&named);
+    if (!desktop)
+        return refuse("No desktop folder is known: HOME is not set.");
+    struct stat st {};
+    if (::stat(desktop->c_str(), &st) != 0) {
+        const int err = errno;
+        // The folder the user's settings name is theirs to have; a guessed one is not made.
+        if (!named || (err != ENOENT && err != ENOTDIR))
+            return refuse("The desktop folder " + *desktop + " does not exist.");
+        if (!EnsureDirectoryPath(*desktop))
+            return refuse("The desktop folder " + *desktop + " cannot be created: " + std::strerror(errno));
+    } else if (!S_ISDIR(st.st_mode)) {
+        return refuse("The desktop folder " + *desktop + " is not a folder.");
+    }
+    std::string error;
+    if (!CreateDesktopShortcutIn(*desktop, programDir, request, &error))
+        return refuse("It cannot be written to the desktop folder " + *desktop + ": " + error);
+    return true;
 }

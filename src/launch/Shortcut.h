@@ -33,9 +33,13 @@ struct ShortcutDescription {
 // file, --use-renderer-cfg-file=, every path on the program directory.
 ShortcutDescription DescribeShortcut(const std::string& programDir, const ShortcutRequest& request);
 
-// Writes the shortcut into the desktop directory, replacing one of the same name. Nothing is
-// written and nothing is shown when there is no desktop directory (no HOME), the set name is not a
-// plain file name, or the file cannot be written; false then.
+// Writes the shortcut into the desktop directory, replacing one of the same name. A desktop folder
+// the user's configuration names ($XDG_DESKTOP_DIR, user-dirs.dirs) is created when missing. When
+// the shortcut cannot be made (no desktop folder, a write that fails) the user is told why, naming
+// the folder, and false is returned.
 bool CreateDesktopShortcut(const std::string& programDir, const ShortcutRequest& request);
+// The same into `desktopDir`, which must exist, without a message; `error` says why it failed.
 bool CreateDesktopShortcutIn(const std::string& desktopDir, const std::string& programDir,
-                             const ShortcutRequest& request);
+                             const ShortcutRequest& request, std::string* error = nullptr);
+
+inline constexpr const char* kShortcutFailedText = "Cannot create the desktop shortcut";

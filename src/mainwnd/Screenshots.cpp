@@ -36,7 +36,8 @@ bool IsExtraImageName(std::string_view name) {
     if (title.empty() || title == ".")
         return false;
     return ContainsAfterFirst(name, ".gif") || ContainsAfterFirst(name, ".jpg") ||
-           ContainsAfterFirst(name, ".jpeg") || ContainsAfterFirst(name, ".bmp");
+           ContainsAfterFirst(name, ".jpeg") || ContainsAfterFirst(name, ".bmp") ||
+           ContainsAfterFirst(name, ".png");
 }
 
 std::vector<std::string> ListExtraImages(const std::string& folder) {
@@ -64,6 +65,16 @@ std::string ShotsPath(const std::string& programDir, const std::string& relative
 
 std::string ExtraImageName(const std::string& set, const std::string& file) {
     return set + kPathSep + file;
+}
+
+std::string MainPictureName(const std::string& programDir, const std::string& name) {
+    const std::string jpeg = name + kMainPictureExtension;
+    const std::string png = name + kMainPngExtension;
+    struct stat st {};
+    if (::lstat(ShotsPath(programDir, jpeg).c_str(), &st) != 0 && errno == ENOENT &&
+        ::stat(ShotsPath(programDir, png).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return png;
+    return jpeg;
 }
 
 bool EnsureGameShotsFolder(const std::string& programDir, const std::string& set) {
@@ -105,6 +116,7 @@ DefaultImageRules DefaultImageRulesFor(std::string_view file) {
     r.copyJpeg = ContainsAfterFirst(file, ".jpg") || ContainsAfterFirst(file, ".jpeg");
     r.convertBmp = ContainsAfterFirst(file, ".bmp");
     r.convertGif = ContainsAfterFirst(file, ".gif");
+    r.convertPng = ContainsAfterFirst(file, ".png");
     return r;
 }
 
@@ -119,7 +131,7 @@ bool SetImageAsDefault(const std::string& programDir, const std::string& set, co
     const std::string source = ShotsPath(programDir, ExtraImageName(set, file));
     const std::string target = ShotsPath(programDir, set + kMainPictureExtension);
     const DefaultImageRules rules = DefaultImageRulesFor(file);
-    bool ok = rules.copyJpeg || rules.convertBmp || rules.convertGif;
+    bool ok = rules.copyJpeg || rules.convertBmp || rules.convertGif || rules.convertPng;
     if (rules.copyJpeg) {
         // A copy that fails is reported: the user asked for it and would otherwise never know.
         const std::optional<std::string> bytes = ReadPictureFile(source);
@@ -130,7 +142,9 @@ bool SetImageAsDefault(const std::string& programDir, const std::string& set, co
     }
     if (rules.convertBmp)
         ok = ConvertBmpToJpeg(source, target) && ok;
-    if (rules.convertGif) {
+    // A GIF or PNG is decoded by the picture loader, written as BMP and converted from that; a
+    // name matching both rules is converted once.
+    if (rules.convertGif || rules.convertPng) {
         // A file of the user's that happens to bear the name is neither overwritten nor deleted.
         std::string temp = ShotsPath(programDir, ExtraImageName(set, kTempBmpName));
         struct stat st {};

@@ -11,6 +11,8 @@
 
 inline constexpr const char* kShotsFolder = "shots";
 inline constexpr const char* kMainPictureExtension = ".jpg";
+// The main picture of a player who keeps PNG screenshots, used when <set>.jpg is missing.
+inline constexpr const char* kMainPngExtension = ".png";
 
 // Picture files are read whole; a larger one is not a screenshot and would stall the window.
 inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{64} << 20;
@@ -19,8 +21,8 @@ inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{64} << 20;
 bool IsNoGameName(std::string_view name);
 
 // An extra picture's file name: its title (the name without the extension) is neither empty nor
-// ".", and ".gif", ".jpg", ".jpeg" or ".bmp" (letter case significant) occurs after the first
-// character.
+// ".", and ".gif", ".jpg", ".jpeg", ".bmp" or ".png" (letter case significant) occurs after the
+// first character.
 bool IsExtraImageName(std::string_view name);
 
 // The extra pictures in `folder`, in byte order of the names; folders are not pictures.
@@ -30,6 +32,9 @@ std::vector<std::string> ListExtraImages(const std::string& folder);
 std::string ShotsPath(const std::string& programDir, const std::string& relative);
 // "<set>/<file>", relative to shots/.
 std::string ExtraImageName(const std::string& set, const std::string& file);
+// The main picture of `name` relative to shots/: "<name>.jpg", or "<name>.png" when only that
+// one exists.
+std::string MainPictureName(const std::string& programDir, const std::string& name);
 
 // Creates shots/ and shots/<set>/ when missing; false for a set name that would leave shots/.
 bool EnsureGameShotsFolder(const std::string& programDir, const std::string& set);
@@ -44,6 +49,7 @@ struct DefaultImageRules {
     bool copyJpeg = false;   // ".jpg" / ".jpeg": copied over the main picture
     bool convertBmp = false; // ".bmp": converted to JPEG
     bool convertGif = false; // ".gif": the decoded picture saved as BMP, then converted
+    bool convertPng = false; // ".png": as a GIF, through the decoded picture
 };
 DefaultImageRules DefaultImageRulesFor(std::string_view file);
 
@@ -51,7 +57,7 @@ inline constexpr const char* kTempBmpName = "temp.bmp";
 
 // Makes the extra picture `file` of `set` its main picture shots/<set>.jpg, after asking
 // "This will overwrite <set>.jpg file..."; nothing on No. `saveShownAsBmp` writes the picture on
-// display as a BMP file to the path it is given (the GIF rule). Every failure is shown; the main
+// display as a BMP file to the path it is given (the GIF and PNG rules). Every failure is shown; the main
 // picture is replaced atomically or not at all. True when a rule applied and succeeded.
 bool SetImageAsDefault(const std::string& programDir, const std::string& set, const std::string& file,
                        const std::function<bool(const std::string& bmpPath)>& saveShownAsBmp);

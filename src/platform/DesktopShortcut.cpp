@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -68,7 +69,7 @@ std::optional<std::string> DesktopFromUserDirs(const std::string& path, const ch
         if (unquoted.compare(0, 5, "$HOME") == 0 && (unquoted.size() == 5 || unquoted[5] == '/')) {
             if (!home)
                 continue;
-            unquoted = std::string(home) + unquoted.substr(5);
+            unquoted = WithoutTrailingSlash(home) + unquoted.substr(5);
         } else if (unquoted.empty() || unquoted.front() != '/') {
             continue; // only absolute paths and $HOME paths are allowed there
         }
@@ -130,10 +131,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 std::optional<std::string> DesktopDirectoryFrom(const char* xdgDesktopDir, const char* xdgConfigHome,
-                                                const char* home) {
+                                                const char* home, bool* named) {
     xdgDesktopDir = NonEmpty(xdgDesktopDir);
     xdgConfigHome = NonEmpty(xdgConfigHome);
     home = NonEmpty(home);
+    if (named)
+        *named = true;
     if (xdgDesktopDir)
         return WithoutTrailingSlash(xdgDesktopDir);
     std::string configDir;
@@ -145,14 +148,16 @@ std::optional<std::string> DesktopDirectoryFrom(const char* xdgDesktopDir, const
         if (std::optional<std::string> dir = DesktopFromUserDirs(configDir + "/user-dirs.dirs", home))
             return dir;
     }
+    if (named)
+        *named = false;
     if (home)
         return WithoutTrailingSlash(home) + "/Desktop";
     return std::nullopt;
 }
 
-std::optional<std::string> DesktopDirectory() {
+std::optional<std::string> DesktopDirectory(bool* named) {
     return DesktopDirectoryFrom(std::getenv("XDG_DESKTOP_DIR"), std::getenv("XDG_CONFIG_HOME"),
-                                std::getenv("HOME"));
+                                std::getenv("HOME"), named);
 }
 
 std::string QuoteExecArgument(std::string_view arg) {
@@ -200,24 +205,37 @@ std::string FormatDesktopEntry(const DesktopLauncher& l) {
     return t;
 }
 
-bool WriteDesktopLauncher(const std::string& directory, const DesktopLauncher& launcher) {
-    if (directory.empty() || !IsPlainFileName(launcher.fileName))
+bool WriteDesktopLauncher(const std::string& directory, const DesktopLauncher& launcher, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
         return false;
+    };
+    if (directory.empty())
+        return fail("no folder");
+    if (!IsPlainFileName(launcher.fileName))
+        return fail("\"" + launcher.fileName + "\" is not a file name");
     std::string dir = directory;
     if (dir.back() != '/')
         dir += '/';
     const std::string path = dir + launcher.fileName;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return false;
+        return fail(std::strerror(EISDIR));
     std::string tmp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        return false;
+        return fail(std::strerror(errno));
     bool ok = WriteAll(fd, FormatDesktopEntry(launcher)) && ::fchmod(fd, 0755) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    int saved = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
     if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
         return true;
+    if (ok)
+        saved = errno;
     ::unlink(tmp.c_str());
-    return false;
+    return fail(std::strerror(saved));
 }

@@ -21,10 +21,12 @@ struct DesktopLauncher {
 
 // The desktop directory: $XDG_DESKTOP_DIR; else XDG_DESKTOP_DIR of user-dirs.dirs in
 // $XDG_CONFIG_HOME (default $HOME/.config), with "$HOME" replaced; else $HOME/Desktop. Empty or
-// missing variables count as unset. nullopt when nothing names a directory.
-std::optional<std::string> DesktopDirectory();
+// missing variables count as unset. nullopt when nothing names a directory. `named`, when given,
+// is set when the user's configuration names the folder ($XDG_DESKTOP_DIR or user-dirs.dirs), so
+// it may be created; $HOME/Desktop is only a guess.
+std::optional<std::string> DesktopDirectory(bool* named = nullptr);
 std::optional<std::string> DesktopDirectoryFrom(const char* xdgDesktopDir, const char* xdgConfigHome,
-                                                const char* home);
+                                                const char* home, bool* named = nullptr);
 
 // One argument of an Exec line: enclosed in double quotes (with '"', '`', '$' and '\' escaped)
 // when it holds a character the Desktop Entry rules reserve, and '%' doubled.
@@ -34,5 +36,7 @@ std::string QuoteExecArgument(std::string_view arg);
 std::string FormatDesktopEntry(const DesktopLauncher& launcher);
 
 // Writes the launcher into `directory` (which must exist), replacing a file of the same name
-// atomically, mode 0755. False when the name is not a plain file name or nothing could be written.
-bool WriteDesktopLauncher(const std::string& directory, const DesktopLauncher& launcher);
+// atomically, mode 0755. False when the name is not a plain file name or nothing could be written;
+// `error`, when given, then says why (the system's reason).
+bool WriteDesktopLauncher(const std::string& directory, const DesktopLauncher& launcher,
+                          std::string* error = nullptr);

@@ -298,6 +298,14 @@
         <source>게임 목록 읽는 중…</source>
         <translation>Reading game list…</translation>
     </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>ROM 내용 검사 중…</source>
+        <translation>Verifying ROM contents…</translation>
+    </message>
 </context>
 <context>
     <name>CGameListFilter</name>
@@ -416,6 +424,14 @@
         <translation>Choose &amp;Program Folder...</translation>
     </message>
     <message>
+        <source>ROM 내용 검사(&amp;V)</source>
+        <translation>&amp;Verify ROM Contents</translation>
+    </message>
+    <message>
+        <source>이 게임의 ROM 내용 검사</source>
+        <translation>Verify This Game&apos;s ROM Contents</translation>
+    </message>
+    <message>
         <source>보기(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
@@ -508,6 +524,17 @@
     <message>
         <source>스크린 샷</source>
         <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>두 번 누르면 원래 크기로 봅니다</source>
+        <translation>Double-click to see it at full size</translation>
+    </message>
+</context>
+<context>
+    <name>CPictureViewer</name>
+    <message>
+        <source>%1 × %2 화소</source>
+        <translation>%1 × %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -697,6 +724,13 @@
     </message>
 </context>
 <context>
+    <name>CScreenshotPanel</name>
+    <message>
+        <source>스크린 샷</source>
+        <translation>Screenshot</translation>
+    </message>
+</context>
+<context>
     <name>CTrainerCommands</name>
     <message>
         <source>트레이너 사용</source>
@@ -772,6 +806,105 @@
     <message>
         <source>취소</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CVerifyReportDlg</name>
+    <message>
+        <source>정상</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>CRC 다름</source>
+        <translation>wrong CRC</translation>
+    </message>
+    <message>
+        <source>손상</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>읽을 수 없음</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>압축 파일에 없음</source>
+        <translation>not in the archive</translation>
+    </message>
+    <message>
+        <source>압축 파일 없음</source>
+        <translation>no archive</translation>
+    </message>
+    <message>
+        <source>일반 파일이 아님</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>손상되었거나 zip 파일이 아님</source>
+        <translation>damaged or not a zip file</translation>
+    </message>
+    <message>
+        <source>데이터 CRC가 dat와 다름</source>
+        <translation>data CRC differs from the dat</translation>
+    </message>
+    <message>
+        <source>로컬 헤더와 디렉터리가 다름</source>
+        <translation>local header and directory disagree</translation>
+    </message>
+    <message>
+        <source>디렉터리와 데이터의 크기가 다름</source>
+        <translation>directory and data disagree on the size</translation>
+    </message>
+    <message>
+        <source>디렉터리와 데이터의 CRC가 다름</source>
+        <translation>directory and data disagree on the CRC</translation>
+    </message>
+    <message>
+        <source>잘림</source>
+        <translation>truncated</translation>
+    </message>
+    <message>
+        <source>잘못된 로컬 헤더</source>
+        <translation>bad local header</translation>
+    </message>
+    <message>
+        <source>압축 해제 오류</source>
+        <translation>decompression error</translation>
+    </message>
+    <message>
+        <source>지원하지 않는 압축 방식</source>
+        <translation>unsupported method</translation>
+    </message>
+    <message>
+        <source>읽기 오류</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>게임 %1개, 파일 %2개: 정상 %3, 없음 %4, CRC 다름 %5, 손상 %6, 읽을 수 없음 %7</source>
+        <translation>%1 games, %2 files: %3 good, %4 missing, %5 wrong CRC, %6 damaged, %7 unreadable</translation>
+    </message>
+    <message>
+        <source>방식 %1</source>
+        <translation>method %1</translation>
+    </message>
+    <message>
+        <source>데이터 %1, dat %2</source>
+        <translation>data %1, dat %2</translation>
+    </message>
+    <message>
+        <source>모든 파일이 정상입니다.</source>
+        <translation>Every file is good.</translation>
+    </message>
+    <message>
+        <source>ROM 내용 검사</source>
+        <translation>Verify ROM Contents</translation>
+    </message>
+    <message>
+        <source>저장한 파일: %1</source>
+        <translation>Saved to %1</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,10 @@ inline constexpr int IDD_PROGRAM_FOLDER = 310;
 inline constexpr int IDC_PROGRAM_FOLDER_PATH = 1500;
 inline constexpr int IDC_PROGRAM_FOLDER_BROWSE = 1501;
 inline constexpr int IDC_PROGRAM_FOLDER_REASON = 1502;
+// The report of the ROM contents check: the report text and its summary line.
+inline constexpr int IDD_VERIFY_REPORT = 320;
+inline constexpr int IDC_VERIFY_REPORT_TEXT = 1510;
+inline constexpr int IDC_VERIFY_REPORT_SUMMARY = 1511;
 
 // Menus: the main menu bar, the renderer resolution popup, the game context menu.
 inline constexpr int IDR_MAINMENU = 129;
@@ -73,6 +77,8 @@ inline constexpr int IDC_STATIC = 65535;
 inline constexpr int IDC_GAME_LIST = 1000;
 // The filter box above the game list (no resource of its own: a number no control uses).
 inline constexpr int IDC_GAME_FILTER = 1400;
+// Stops the job shown over the list (the ROM contents check).
+inline constexpr int IDC_CATALOGUE_STOP = 1401;
 inline constexpr int IDC_RUN_NOW = 1001;
 inline constexpr int IDC_SCREENSHOT = 1002;
 inline constexpr int IDC_RUN_AND_SAVE = 1006;
@@ -111,6 +117,7 @@ inline constexpr int ID_VIEW_SHOW_AVAILABLE = 32788;
 inline constexpr int ID_OPTIONS_WRITE_LOG = 32798;
 inline constexpr int ID_OPTIONS_FAV_COMBOS = 32799;
 inline constexpr int ID_FILE_CHOOSE_PROGRAM_FOLDER = 32810;
+inline constexpr int ID_FILE_VERIFY_ROMS = 32811;
 
 // Game context menu commands (menu 187).
 inline constexpr int ID_CTX_RUN_WITHOUT_SAVING = 32790;
@@ -121,6 +128,7 @@ inline constexpr int ID_CTX_GAME_SETTINGS = 32794;
 inline constexpr int ID_CTX_NEXT_IMAGE = 32795;
 inline constexpr int ID_CTX_TRAINER = 32796;
 inline constexpr int ID_CTX_IMAGE_AS_DEFAULT = 32797;
+inline constexpr int ID_CTX_VERIFY_GAME = 32812;
 
 // System menu: the about item; system commands 16..31 open the about dialog.
 inline constexpr int IDM_ABOUTBOX = 16;

@@ -30,8 +30,8 @@ private slots:
     void commandWithoutGame();
     void firstConfigurationFromTheBoardDefaults();
     void cancelWritesNothing();
-    void combosOfAGameOnItsDefaultsComeWithOk_data();
-    void combosOfAGameOnItsDefaultsComeWithOk();
+    void combosOfAGameOnItsDefaultsKeptAfterCancel_data();
+    void combosOfAGameOnItsDefaultsKeptAfterCancel();
 };
 
 namespace {
@@ -209,18 +209,21 @@ void ControllerCommands::favouriteCombosMenu() {
     QCOMPARE(ini.GetRawValue("Combo", "1"), std::string("d,,dr,,rb3;hadoken from left"));
 }
 
-void ControllerCommands::combosOfAGameOnItsDefaultsComeWithOk_data() {
+void ControllerCommands::combosOfAGameOnItsDefaultsKeptAfterCancel_data() {
     QTest::addColumn<bool>("ok");
     QTest::newRow("ok") << true;
     QTest::newRow("cancel") << false;
 }
 
-// Combos edited before the game has a file of its own must not leave a file that holds nothing
-// else: it would hide the board's defaults and give the game no inputs at all.
-void ControllerCommands::combosOfAGameOnItsDefaultsComeWithOk() {
+// Combos confirmed in the editor are in the game's file whatever the controller dialog ends
+// with. A game still on its board's defaults gets a whole file seeded from them (a file holding
+// nothing but combos would hide the defaults and give the game no inputs); the dialog's other
+// edits come only with its OK.
+void ControllerCommands::combosOfAGameOnItsDefaultsKeptAfterCancel() {
     QFETCH(bool, ok);
     LauncherFixture f;
     f.AnswerNextDialog([&](QDialog& d) {
+        SendCommand(&d, IDC_CTRL_AUTOFIRE_FIRST); // button 1 autofire, a dialog edit
         f.AnswerNextDialog([](QDialog& editor) {
             auto* list = static_cast<QTreeWidget*>(GetDlgItem(&editor, IDC_COMBO_LIST));
             list->setCurrentItem(list->topLevelItem(0));
@@ -236,14 +239,12 @@ void ControllerCommands::combosOfAGameOnItsDefaultsComeWithOk() {
         RunControllerCommand(nullptr, f.ProgramDir(), {"sfex", "Street Fighter EX", "ZN1"}, true);
     QCOMPARE(r.saved, ok);
     QVERIFY(f.unexpectedDialogs.isEmpty());
-    if (!ok) {
-        QVERIFY(!f.dir.Exists("pcfg/sfexcp.cfg"));
-        return;
-    }
     CIniFile ini;
     QVERIFY(ini.Open(f.dir / "pcfg/sfexcp.cfg"));
     QCOMPARE(ini.GetRawValue("combos", "1"), std::string("b1b2b3;"));
     QCOMPARE(ini.GetValue("player1", "btn6"), std::string("j1b6"));
+    QCOMPARE(ini.GetValue("player1", "coin"), std::string("k02"));
+    QCOMPARE(ini.GetValue("player1", "autofire", "<none>") == "b1", ok);
 }
 
 QTEST_MAIN(ControllerCommands)

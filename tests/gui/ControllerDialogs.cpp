@@ -18,6 +18,7 @@
 #include "ui/ResourceIds.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,6 +107,7 @@ private slots:
     void keyFallbackScanCodes();
     void openingShowsTheGame();
     void returnIsCapturedAndStored();
+    void keySlotTellsItsKeyAndShowsItsFocus();
     void escapeRestoresAndKeepsTheDialogOpen();
     void leftShiftAndAGiveA();
     void clickDuringCaptureIsIgnored();
@@ -211,6 +213,51 @@ void ControllerDialogs::returnIsCapturedAndStored() {
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QCOMPARE(dlg->Settings().players[0].coin, std::string("Return"));
     QCOMPARE(StoredCodeOf(dlg->Settings().players[0].coin), std::string("k1c"));
+}
+
+// Assistive technology hears the slot's caption as its name and the key it holds as its
+// description, after every capture; the slot the keys act on is framed.
+void ControllerDialogs::keySlotTellsItsKeyAndShowsItsFocus() {
+    Fixture f;
+    ControllerSettings settings;
+    settings.players[0].start = "F5";
+    auto dlg = f.Open("ZN1", settings);
+    auto described = [&](int id) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(GetDlgItem(dlg.get(), id));
+        return a ? a->text(QAccessible::Name) + QLatin1Char('|') + a->text(QAccessible::Description) : QString();
+    };
+    QCOMPARE(described(IDC_CTRL_START), QString::fromUtf8("시작|F5"));
+    QCOMPARE(described(IDC_CTRL_COIN), QString::fromUtf8("동전|") + Text(dlg.get(), IDC_CTRL_COIN));
+    Click(dlg.get(), IDC_CTRL_COIN);
+    QCOMPARE(described(IDC_CTRL_COIN), QString::fromUtf8("동전|Press Key or Button"));
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    QVERIFY(CaptureEnds(*dlg));
+    QCOMPARE(described(IDC_CTRL_COIN), QString::fromUtf8("동전|Return"));
+    // Another player's inputs are told as they are shown.
+    static_cast<QComboBox*>(GetDlgItem(dlg.get(), IDC_CTRL_PLAYER))->setCurrentIndex(1);
+    QCOMPARE(described(IDC_CTRL_COIN), QString::fromUtf8("동전|") + Text(dlg.get(), IDC_CTRL_COIN));
+
+    // The focus frame: the highlight colour round the focused slot, none round the others.
+    QWidget* start = GetDlgItem(dlg.get(), IDC_CTRL_START);
+    QWidget* coin = GetDlgItem(dlg.get(), IDC_CTRL_COIN);
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    auto framed = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        const QRgb highlight = w->palette().color(QPalette::Highlight).rgb();
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, 1) == highlight;
+        return count > image.width() * 3 / 4;
+    };
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    QVERIFY(framed(start));
+    QVERIFY(!framed(coin));
+    coin->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(coin->hasFocus());
+    QVERIFY(framed(coin));
+    QVERIFY(!framed(start));
 }
 
 void ControllerDialogs::escapeRestoresAndKeepsTheDialogOpen() {

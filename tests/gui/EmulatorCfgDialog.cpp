@@ -230,6 +230,9 @@ void EmulatorCfgDialog::lineBreakKeepsDialogOpen_data() {
     QTest::newRow("multiplier lf") << int(IDC_EMU_SURROUND_MULTIPLIER)
                                    << QStringLiteral("4\n--use-mem-predict=yes");
     QTest::newRow("roms cr") << int(IDC_EMU_ROMS_DIRECTORY) << QStringLiteral("/a\r--use-sound=no");
+    // Read back, the value would end at the ";": a folder that is never found.
+    QTest::newRow("roms semicolon") << int(IDC_EMU_ROMS_DIRECTORY) << QStringLiteral("./roms;old");
+    QTest::newRow("cutoff semicolon") << int(IDC_EMU_FILTER_CUTOFF) << QStringLiteral("100;x");
 }
 
 void EmulatorCfgDialog::lineBreakKeepsDialogOpen() {
@@ -243,10 +246,14 @@ void EmulatorCfgDialog::lineBreakKeepsDialogOpen() {
         SendCommand(&d, IDOK);
         QVERIFY(d.isVisible());
         QCOMPARE(messages.messages.size(), size_t(1));
-        QVERIFY(messages.messages[0].text.find("line break") != std::string::npos);
+        const bool semicolon = value.contains(QLatin1Char(';'));
+        QVERIFY2(messages.messages[0].text.find(semicolon ? "holds a \";\"" : "line break") != std::string::npos,
+                 messages.messages[0].text.c_str());
+        QCOMPARE(messages.messages[0].icon, MsgIcon::Warning);
         QVERIFY(!dir.Exists("kcfg/sfexkivo.cfg"));
         QCOMPARE(Edit(&d, id)->text(), value); // nothing dropped behind the user's back
-        Edit(&d, id)->setText(value.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+        QVERIFY(d.focusWidget() == Edit(&d, id));
+        Edit(&d, id)->setText(value.section(QRegularExpression(QStringLiteral("[\r\n;]")), 0, 0));
         SendCommand(&d, IDOK);
     });
     QCOMPARE(result, int(QDialog::Accepted));
@@ -338,6 +345,7 @@ void EmulatorCfgDialog::browserPlacesFolder() {
 void EmulatorCfgDialog::browserCancelAndLineBreakChangeNothing() {
     TempDir dir;
     std::filesystem::create_directories(dir / "bad\nname");
+    std::filesystem::create_directories(dir / "bad;name");
     RecordingMessageService messages;
     RunDialog(dir, "", [&](CEmulatorCfgDlg& d) {
         messages.messages.clear();
@@ -346,16 +354,20 @@ void EmulatorCfgDialog::browserCancelAndLineBreakChangeNothing() {
             SendCommand(&d, IDC_EMU_BROWSE);
         }
         QCOMPARE(Edit(&d, IDC_EMU_ROMS_DIRECTORY)->text(), QStringLiteral("./roms"));
-        {
-            ScopedModalHook browser([&](QDialog& b) {
-                static_cast<QFileDialog&>(b).selectFile(QString::fromStdString(dir / "bad\nname"));
-                return int(QDialog::Accepted);
-            });
-            SendCommand(&d, IDC_EMU_BROWSE);
+        for (const char* bad : {"bad\nname", "bad;name"}) {
+            {
+                ScopedModalHook browser([&](QDialog& b) {
+                    static_cast<QFileDialog&>(b).selectFile(QString::fromStdString(dir / bad));
+                    return int(QDialog::Accepted);
+                });
+                SendCommand(&d, IDC_EMU_BROWSE);
+            }
+            QCOMPARE(Edit(&d, IDC_EMU_ROMS_DIRECTORY)->text(), QStringLiteral("./roms"));
         }
-        QCOMPARE(Edit(&d, IDC_EMU_ROMS_DIRECTORY)->text(), QStringLiteral("./roms"));
-        QCOMPARE(messages.messages.size(), size_t(1));
+        QCOMPARE(messages.messages.size(), size_t(2));
         QVERIFY(messages.messages[0].text.find("line break") != std::string::npos);
+        QVERIFY(messages.messages[1].text.find("holds a \";\"") != std::string::npos);
+        QVERIFY(messages.messages[1].text.find("bad;name") != std::string::npos);
         QVERIFY(!d.RomFolderChanged());
     });
 }

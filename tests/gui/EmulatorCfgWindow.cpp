@@ -103,6 +103,7 @@ private slots:
     void defaultButtonThenOkWritesDefaultsAndReloads();
     void contextItemFollowsTheSwitch();
     void unwritableFileKeepsTheDialog();
+    void unwritableGameFileIsReported();
     void noGameSelected();
 };
 
@@ -278,6 +279,22 @@ void EmulatorCfgWindow::unwritableFileKeepsTheDialog() {
     QVERIFY(f.messages.messages[1].text.find("sfexkivo.cfg") != std::string::npos);
     QVERIFY(!Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
     QVERIFY(!dlg.SettingsChanged());
+}
+
+// The switch's choice goes to kgcfg/<set>.cfg; a failed write is told like the other failed saves.
+void EmulatorCfgWindow::unwritableGameFileIsReported() {
+    LauncherFixture f;
+    std::filesystem::create_directories(f.dir / "kgcfg/sfex.cfg");
+    CLauncherDlg& dlg = Window(f, "roms");
+    AnswerSettings(f, Cancel);
+    Button(&dlg, IDC_USE_GAME_SETTINGS)->click();
+    f.WaitForLoad();
+    // The dialog's notice of the game's option file made from the defaults, then the failed write.
+    QCOMPARE(f.messages.messages.size(), size_t(2));
+    QCOMPARE(f.messages.messages[1].text,
+             std::string("Cannot save the settings of sfex\nCheck that the kgcfg folder and its files can be written"));
+    QCOMPARE(f.messages.messages[1].icon, MsgIcon::Warning);
+    QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 
 void EmulatorCfgWindow::noGameSelected() {

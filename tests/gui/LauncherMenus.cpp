@@ -227,8 +227,9 @@ void LauncherMenus::contextMenuWithoutSelection() {
     CLauncherDlg& dlg = f.Build();
     dlg.UpdateContextMenu();
     QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral("Nothing selected"));
-    for (int id : {ID_CTX_GAME_NAME, ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN, ID_CTX_GAME_SETTINGS,
-                   ID_CTX_CONTROLLER, ID_CTX_TRAINER, ID_CTX_NEXT_IMAGE, ID_CTX_IMAGE_AS_DEFAULT})
+    for (int id :
+         {ID_CTX_GAME_NAME, ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN, ID_CTX_GAME_SETTINGS,
+          ID_CTX_CONTROLLER, ID_CTX_TRAINER, ID_CTX_NEXT_IMAGE, ID_CTX_IMAGE_AS_DEFAULT, ID_CTX_VERIFY_GAME})
         QVERIFY2(!GetCommand(&dlg, id)->isEnabled(), qPrintable(QString::number(id)));
     QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QString::fromUtf8("게임 설정 편집"));
     QCOMPARE(Text(&dlg, ID_CTX_CONTROLLER), QString::fromUtf8("조종기 배치 편집"));
@@ -236,11 +237,12 @@ void LauncherMenus::contextMenuWithoutSelection() {
     QCOMPARE(Text(&dlg, ID_CTX_NEXT_IMAGE), QString::fromUtf8("다음 이미지 덧 보기"));
     QCOMPARE(Text(&dlg, ID_CTX_IMAGE_AS_DEFAULT), QString::fromUtf8("이미지를 기본값으로 설정"));
 
-    // Separators between 32792|32790, 32791|32794, 32796|32795.
+    // Separators between 32792|32790, 32791|32794, 32796|32795, and before the ROM contents check.
     QList<int> layout;
     for (QAction* a : dlg.ContextMenu()->actions())
         layout << (a->isSeparator() ? 0 : ctrlId(a));
-    QCOMPARE(layout, QList<int>({32792, 0, 32790, 32791, 0, 32794, 32793, 32796, 0, 32795, 32797}));
+    QCOMPARE(layout, QList<int>({32792, 0, 32790, 32791, 0, 32794, 32793, 32796, 0, 32795, 32797, 0,
+                                 ID_CTX_VERIFY_GAME}));
 }
 
 void LauncherMenus::contextMenuWithSelection() {

@@ -105,7 +105,8 @@ void LauncherSettings::roundTripThroughClose() {
     QCOMPARE(again.size(), start + QSize(200, 100));
     QCOMPARE(again.XOffset(), 200);
     QCOMPARE(again.YOffset(), 100);
-    QCOMPARE(again.GameList()->size(), listStart + QSize(200, 100));
+    // The picture takes half of the added width (the added height allows it).
+    QCOMPARE(again.GameList()->size(), listStart + QSize(100, 100));
     QCOMPARE(again.GameList()->GetColumnWidth(1), 150);
     QCOMPARE(again.GameList()->GetColumnWidth(4), 33);
     QCOMPARE(again.SortCol(), 2);
@@ -219,11 +220,17 @@ void LauncherSettings::offsetsGrowWindowAndMoveControls() {
     CLauncherDlg& b = grown.Build();
 
     QCOMPARE(b.size(), a.size() + QSize(200, 100));
-    QCOMPARE(b.GameList()->geometry(), a.GameList()->geometry().adjusted(0, 0, 200, 100));
-    for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_CREATE_SHORTCUT, IDC_REREAD_ROMS, IDC_SCREENSHOT,
-                   IDC_TRAINER_SETTINGS, IDC_SHOW_RENDERER, IDC_SAVE_CONFIG, IDC_GROWSIZE}) {
+    // Half of the added width goes to the picture, which grows to the left and down with its
+    // proportions; the buttons under it move down by its added height.
+    const QSize growth(100, 100 * 116 / 154);
+    QCOMPARE(b.GameList()->geometry(), a.GameList()->geometry().adjusted(0, 0, 200 - growth.width(), 100));
+    QCOMPARE(GetDlgItem(&b, IDC_SCREENSHOT)->geometry(),
+             GetDlgItem(&a, IDC_SCREENSHOT)->geometry().adjusted(200 - growth.width(), 0, 200, growth.height()));
+    for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_CREATE_SHORTCUT, IDC_REREAD_ROMS, IDC_TRAINER_SETTINGS,
+                   IDC_SHOW_RENDERER})
+        QCOMPARE(GetDlgItem(&b, id)->pos(), GetDlgItem(&a, id)->pos() + QPoint(200, growth.height()));
+    for (int id : {IDC_SAVE_CONFIG, IDC_GROWSIZE})
         QCOMPARE(GetDlgItem(&b, id)->pos(), GetDlgItem(&a, id)->pos() + QPoint(200, 0));
-    }
     for (int id : {IDC_RUN_SERVER, IDC_CONNECT_TO_IP, IDC_SERVER_ADDRESS})
         QCOMPARE(GetDlgItem(&b, id)->pos(), GetDlgItem(&a, id)->pos() + QPoint(0, 100));
     // The size grip sits in the bottom-right corner.

@@ -3,6 +3,7 @@
 
 #include "mainwnd/gui/ScreenshotPanel.h"
 #include "mainwnd/gui/PictureBox.h"
+#include "mainwnd/gui/PictureViewer.h"
 #include "support/LauncherFixture.h"
 #include "support/Waits.h"
 #include "ui/CtrlId.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <unistd.h>
@@ -87,6 +89,16 @@ QImage Solid(int width, int height, QRgb colour) {
     return image;
 }
 
+// Four quadrants of their own colours: a picture drawn whole shows all four at its corners.
+const QRgb kQuadrants[4] = {qRgb(220, 20, 20), qRgb(20, 200, 20), qRgb(20, 20, 220), qRgb(230, 200, 0)};
+QImage Quadrants(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, kQuadrants[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)]);
+    return image;
+}
+
 bool Near(QRgb a, QRgb b, int tolerance = 16) {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
@@ -151,11 +163,16 @@ private slots:
     void gameWithoutPicturesShowsTheDefaultPicture();
     void defaultJpgWhileNothingIsSelected();
     void onlyPictureIsAGifInTheGameFolder();
-    void mainPictureDrawnUnscaledFromTheTopLeft();
+    void picturesDrawnWholeAndCentred_data();
+    void picturesDrawnWholeAndCentred();
+    void builtInPictureCentred();
+    void rolloverHoldsOneDecodedPictureAtTheShownSize();
+    void doubleClickShowsThePictureAtItsOwnSize();
     void unreadablePicturesShowTheDefault();
     void rolloverEverySixSecondsThroughAllPictures();
     void rolloverTimerDrivesThePanel();
     void contextMenuStates();
+    void gifExtraSetAsDefaultBecomesTheMainJpeg_data();
     void gifExtraSetAsDefaultBecomesTheMainJpeg();
     void undecodableGifNeverBecomesTheMainPicture();
     void pictureWholeAndVisibleAtEverySize();
@@ -199,22 +216,139 @@ void ScreenshotPanelTest::onlyPictureIsAGifInTheGameFolder() {
     QVERIFY(!w.Panel().ShowsMainPicture());
 }
 
-void ScreenshotPanelTest::mainPictureDrawnUnscaledFromTheTopLeft() {
+// Where the picture lies in the grabbed frame: the bounding box of the pixels that are not the
+// frame's background, inside the border.
+QRect DrawnRect(CPictureCtrl* control) {
+    const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = control->contentsRect();
+    const QRgb background = control->palette().color(QPalette::Window).rgb();
+    QRect drawn;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (!Near(shown.pixel(x, y), background, 8))
+                drawn = drawn.united(QRect(x, y, 1, 1));
+    return drawn;
+}
+
+// The picture is drawn whole (its four quadrants at the corners of the drawn area), shrunk with
+// its aspect ratio kept when larger than the frame, at its own size when smaller, and centred.
+void CheckDrawnWholeAndCentred(CPictureCtrl* control, QSize own) {
+    const QRect inside = control->contentsRect();
+    const QSize expected =
+        own.width() > inside.width() || own.height() > inside.height() ? own.scaled(inside.size(), Qt::KeepAspectRatio)
+                                                                        : own;
+    const QRect drawn = DrawnRect(control);
+    QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1 && std::abs(drawn.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("drawn %1x%2, expected %3x%4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+    const int left = drawn.left() - inside.left(), right = inside.right() - drawn.right();
+    const int top = drawn.top() - inside.top(), bottom = inside.bottom() - drawn.bottom();
+    QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1,
+             qPrintable(QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
+    const QImage shown = control->grab().toImage();
+    const int in = 3;
+    QVERIFY(Near(shown.pixel(drawn.left() + in, drawn.top() + in), kQuadrants[0], 40));
+    QVERIFY(Near(shown.pixel(drawn.right() - in, drawn.top() + in), kQuadrants[1], 40));
+    QVERIFY(Near(shown.pixel(drawn.left() + in, drawn.bottom() - in), kQuadrants[2], 40));
+    QVERIFY(Near(shown.pixel(drawn.right() - in, drawn.bottom() - in), kQuadrants[3], 40));
+}
+
+void ScreenshotPanelTest::picturesDrawnWholeAndCentred_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("expectShown");
+    QTest::newRow("640x480 main") << "sf.jpg" << QSize(640, 480) << "sf.jpg";
+    QTest::newRow("320x240 main") << "sf.jpg" << QSize(320, 240) << "sf.jpg";
+    QTest::newRow("384x224 main") << "sf.jpg" << QSize(384, 224) << "sf.jpg";
+    QTest::newRow("100x50 main, smaller") << "sf.jpg" << QSize(100, 50) << "sf.jpg";
+    QTest::newRow("PNG main without JPEG") << "sf.png" << QSize(300, 150) << "sf.png";
+    QTest::newRow("PNG extra") << "sf/shot.png" << QSize(200, 300) << "sf/shot.png";
+}
+
+void ScreenshotPanelTest::picturesDrawnWholeAndCentred() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QString, expectShown);
     LauncherFixture f;
-    // Larger than the control: cut at the right and bottom, not shrunk.
-    QImage big = Solid(200, 150, kMain);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            big.setPixel(x, y, kExtra2); // a mark in the top-left corner
-    Put(f, "shots/sf.jpg", Encoded(big, "JPG"));
+    const bool png = file.endsWith(QStringLiteral(".png"));
+    Put(f, "shots/" + file.toStdString(), Encoded(Quadrants(size.width(), size.height()), png ? "PNG" : "JPG"));
     Window w(f);
     w.Select("sf");
-    QCOMPARE(w.Panel().ShownFile(), std::string("sf.jpg"));
+    QCOMPARE(QString::fromStdString(w.Panel().ShownFile()), expectShown);
     QCOMPARE(w.Control()->size(), QSize(154, 116));
-    const QImage shown = w.Control()->grab().toImage();
-    QVERIFY(Near(shown.pixel(4, 4), kExtra2)); // inside the frame, the picture's own corner
-    QVERIFY(Near(shown.pixel(20, 20), kMain));
-    QVERIFY(Near(shown.pixel(150, 112), kMain)); // still the picture at the far corner: cut, not scaled
+    // Decoded at the size shown, not whole.
+    QVERIFY(w.Control()->Picture().width() <= w.Control()->contentsRect().width());
+    QVERIFY(w.Control()->Picture().height() <= w.Control()->contentsRect().height());
+    CheckDrawnWholeAndCentred(w.Control(), size);
+}
+
+void ScreenshotPanelTest::builtInPictureCentred() {
+    LauncherFixture f;
+    Window w(f);
+    w.Select("sf");
+    QCOMPARE(w.Panel().ShownFile(), std::string());
+    const QRect drawn = DrawnRect(w.Control());
+    const QRect inside = w.Control()->contentsRect();
+    QCOMPARE(drawn.size(), QSize(114, 94));
+    QVERIFY(std::abs((drawn.left() - inside.left()) - (inside.right() - drawn.right())) <= 1);
+    QVERIFY(std::abs((drawn.top() - inside.top()) - (inside.bottom() - drawn.bottom())) <= 1);
+}
+
+void ScreenshotPanelTest::rolloverHoldsOneDecodedPictureAtTheShownSize() {
+    LauncherFixture f;
+    Put(f, "shots/sf.jpg", Encoded(Quadrants(1600, 1200), "JPG"));
+    Put(f, "shots/sf/1.png", Encoded(Quadrants(2000, 1500), "PNG"));
+    Put(f, "shots/sf/2.gif", SolidGif(1200, 900, kGif));
+    Put(f, "shots/sf/3.png", Encoded(Quadrants(1500, 2000), "PNG"));
+    Window w(f, "[Version]\r\nIni version=1.5\r\n[Options]\r\nImage Rollover=1\r\nRollover time=0\r\n");
+    // At every decode, nothing decoded before is held any more: not by the panel, not on screen.
+    QStringList heldAtDecode;
+    CPictureBox& box = w.Panel().PictureBox();
+    box.beforeDecode = [&](const std::string& path) {
+        if (!box.IsEmpty() || !w.Control()->Picture().isNull())
+            heldAtDecode << QString::fromStdString(path);
+    };
+    w.Select("sf");
+    QStringList shown;
+    for (int step = 0; step < 5; ++step) {
+        shown << QString::fromStdString(w.Panel().ShownFile());
+        const QImage& onScreen = w.Control()->Picture();
+        // The frame draws the picture the panel holds: one image, not a copy.
+        QCOMPARE(onScreen.constBits(), box.Bitmap().constBits());
+        QVERIFY(onScreen.width() <= 152 && onScreen.height() <= 114);
+        w.Second(); // Rollover time 0: the next picture every second
+    }
+    QCOMPARE(shown, QStringList({"sf.jpg", "sf/1.png", "sf/2.gif", "sf/3.png", "sf.jpg"}));
+    QVERIFY2(heldAtDecode.isEmpty(), qPrintable(heldAtDecode.join(QLatin1Char(' '))));
+}
+
+void ScreenshotPanelTest::doubleClickShowsThePictureAtItsOwnSize() {
+    LauncherFixture f;
+    Put(f, "shots/sf.jpg", Encoded(Quadrants(640, 480), "JPG"));
+    Window w(f);
+    w.Select("sf");
+    QSize viewed;
+    QString title;
+    f.AnswerNextDialog([&](QDialog& d) {
+        auto* viewer = qobject_cast<CPictureViewer*>(&d);
+        if (viewer) {
+            viewed = viewer->Picture().size();
+            title = viewer->windowTitle();
+            const QImage label = viewer->PictureLabel()->pixmap().toImage();
+            if (!Near(label.pixel(5, 5), kQuadrants[0], 40) || !Near(label.pixel(634, 474), kQuadrants[3], 40))
+                viewed = QSize();
+        }
+        return QDialog::Rejected;
+    });
+    QTest::mouseDClick(w.Control(), Qt::LeftButton, Qt::NoModifier, w.Control()->rect().center());
+    QCOMPARE(viewed, QSize(640, 480));
+    QVERIFY(title.startsWith(QStringLiteral("sf.jpg")));
+    QVERIFY(f.unexpectedDialogs.isEmpty());
+    // The panel keeps its own small picture.
+    QVERIFY(w.Control()->Picture().width() <= 152);
 }
 
 void ScreenshotPanelTest::unreadablePicturesShowTheDefault() {
@@ -305,14 +439,27 @@ void ScreenshotPanelTest::contextMenuStates() {
     QCOMPARE(w.Panel().ShownFile(), std::string("sf.jpg"));
 }
 
+void ScreenshotPanelTest::gifExtraSetAsDefaultBecomesTheMainJpeg_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("GIF") << "a.gif" << SolidGif(20, 10, kGif) << QSize(20, 10);
+    // Shown shrunk, converted at its own size.
+    QTest::newRow("PNG larger than the frame") << "a.png" << Encoded(Solid(300, 200, kGif), "PNG") << QSize(300, 200);
+}
+
 void ScreenshotPanelTest::gifExtraSetAsDefaultBecomesTheMainJpeg() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const std::string shown = "sf/" + file.toStdString();
     LauncherFixture f;
     Put(f, "shots/sf.jpg", Encoded(Solid(8, 8, kMain), "JPG"));
-    Put(f, "shots/sf/a.gif", SolidGif(20, 10, kGif));
+    Put(f, "shots/" + shown, bytes);
     Window w(f);
     w.Select("sf");
     QVERIFY(SendCommand(&w.Dlg(), ID_CTX_NEXT_IMAGE));
-    QCOMPARE(w.Panel().ShownFile(), std::string("sf/a.gif"));
+    QCOMPARE(w.Panel().ShownFile(), shown);
 
     QVERIFY(w.ContextEnabled(ID_CTX_IMAGE_AS_DEFAULT));
     f.messages.answers.push_back(MsgAnswer::No);
@@ -327,11 +474,11 @@ void ScreenshotPanelTest::gifExtraSetAsDefaultBecomesTheMainJpeg() {
     const QByteArray written = QByteArray::fromStdString(*f.dir.Read("shots/sf.jpg"));
     QVERIFY(written.startsWith("\xFF\xD8\xFF"));
     const QImage main = QImage::fromData(written, "JPG");
-    QCOMPARE(main.size(), QSize(20, 10));
+    QCOMPARE(main.size(), size);
     QVERIFY(Near(main.pixel(10, 5), kGif));
     QVERIFY(!f.dir.Exists("shots/sf/temp.bmp"));
-    // The panel is not redrawn: the GIF stays on display.
-    QCOMPARE(w.Panel().ShownFile(), std::string("sf/a.gif"));
+    // The panel is not redrawn: the extra stays on display.
+    QCOMPARE(w.Panel().ShownFile(), shown);
 }
 
 void ScreenshotPanelTest::undecodableGifNeverBecomesTheMainPicture() {
@@ -353,32 +500,49 @@ void ScreenshotPanelTest::undecodableGifNeverBecomesTheMainPicture() {
 }
 
 void ScreenshotPanelTest::pictureWholeAndVisibleAtEverySize() {
-    auto check = [](CLauncherDlg& dlg, const char* when) {
+    auto check = [](CLauncherDlg& dlg, const char* when, QSize size) {
         QWidget* shot = GetDlgItem(&dlg, IDC_SCREENSHOT);
         const QRect r = shot->geometry();
         QVERIFY2(shot->isVisible(), when);
-        QCOMPARE(r.size(), QSize(154, 116));
+        QCOMPARE(r.size(), size);
         QVERIFY2(dlg.rect().contains(r), when);
-        for (int id : {IDC_GAME_LIST, IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_RENDERER_AREA, IDC_SHOW_RENDERER})
+        for (int id : {IDC_GAME_LIST, IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_RENDERER_AREA, IDC_SHOW_RENDERER,
+                       IDC_SHOW_OUTPUT})
             QVERIFY2(!GetDlgItem(&dlg, id)->geometry().intersects(r),
                      qPrintable(QStringLiteral("%1 %2").arg(when).arg(id)));
+        // The buttons stay in the window and under the picture.
+        for (int id : {IDC_RUN_NOW, IDC_SHOW_RENDERER})
+            QVERIFY2(dlg.rect().contains(GetDlgItem(&dlg, id)->geometry()), when);
+        QVERIFY(GetDlgItem(&dlg, IDC_RUN_NOW)->y() > r.bottom());
     };
     {
         LauncherFixture f;
-        CLauncherDlg& dlg = f.Build();
-        check(dlg, "initial size");
+        Put(f, "shots/sf.jpg", Encoded(Quadrants(640, 480), "JPG"));
+        Window w(f);
+        CLauncherDlg& dlg = w.Dlg();
+        w.Select("sf");
+        check(dlg, "initial size", QSize(154, 116));
+        const int listWidth = dlg.GameList()->width();
         dlg.resize(dlg.size() + QSize(300, 120));
-        check(dlg, "grown");
+        // Half of the added width goes to the picture, as far as the added height allows.
+        check(dlg, "grown", QSize(154 + 150, 116 + 150 * 116 / 154));
+        QCOMPARE(dlg.GameList()->width(), listWidth + 150);
+        // Decoded again at the larger size, drawn whole and centred.
+        QTRY_VERIFY_WITH_TIMEOUT(w.Control()->Picture().width() > 200, 5000);
+        CheckDrawnWholeAndCentred(w.Control(), QSize(640, 480));
+        dlg.resize(dlg.size() + QSize(300, 0)); // wider only: held back by the height
+        check(dlg, "wider", QSize(154 + 159, 116 + 159 * 116 / 154));
         dlg.resize(dlg.InitialSize());
-        check(dlg, "back to the smallest");
+        check(dlg, "back to the smallest", QSize(154, 116));
+        QCOMPARE(dlg.GameList()->width(), listWidth);
         QVERIFY(SendCommand(&dlg, IDC_SHOW_RENDERER));
-        check(dlg, "renderer pane shown");
+        check(dlg, "renderer pane shown", QSize(154, 116));
     }
     {
         LauncherFixture f;
         f.WriteIni("[Version]\r\nIni version=1.5\r\n[Options]\r\nShowConfig=1\r\n[Program Settings]\r\n"
                    "X Offset=200\r\nY Offset=100\r\n");
-        check(f.Build(), "restored offsets with the pane");
+        check(f.Build(), "restored offsets with the pane", QSize(154 + 100, 116 + 100 * 116 / 154));
     }
 }
 

@@ -11,9 +11,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
+
+// A control's text as written, without the mnemonic the dialog gave it ("(&A)" or "&").
+QString WithoutMnemonic(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
 
 struct Expected {
     int number;
@@ -115,7 +122,7 @@ void TrainerDialogs::typesShowTheirControls() {
         QCOMPARE(list->isEnabled(), region);
         auto* label = qobject_cast<QLabel*>(list->parentWidget()->findChildren<QLabel*>().value(0));
         QVERIFY(label);
-        QCOMPARE(label->text(), QString::fromUtf8("국가 코드"));
+        QCOMPARE(WithoutMnemonic(label->text()), QString::fromUtf8("국가 코드"));
         QCOMPARE(label->isVisible(), region);
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
@@ -127,7 +134,7 @@ void TrainerDialogs::typesShowTheirControls() {
         for (int i = 0; i < ids.size(); ++i) {
             auto* box = qobject_cast<QCheckBox*>(GetDlgItem(&d, ids[i]));
             QVERIFY2(box, qPrintable(QString::number(ids[i])));
-            QCOMPARE(box->text(), labels[i]);
+            QCOMPARE(WithoutMnemonic(box->text()), labels[i]);
             QVERIFY(box->isVisible() && box->isEnabled());
             if (i > 0)
                 QVERIFY(box->y() > GetDlgItem(&d, ids[i - 1])->y());

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <zlib.h>
 
 namespace {
 
@@ -40,8 +41,23 @@ uint32_t Crc32(std::string_view data) {
     return c ^ 0xFFFFFFFFu;
 }
 
+std::string Deflate(std::string_view data, int level) {
+    z_stream z{};
+    deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
 ZipWriter& ZipWriter::Add(std::string name, std::string data, ZipMemberOptions options) {
-    members_.push_back({std::move(name), std::move(data), options});
+    std::string packed = options.deflate ? Deflate(data) : std::string();
+    members_.push_back({std::move(name), std::move(data), options, std::move(packed)});
     return *this;
 }
 
@@ -54,30 +70,33 @@ std::string ZipWriter::Bytes(std::string_view comment) const {
             static_cast<uint16_t>((m.options.encrypted ? 0x0001 : 0) | (m.options.utf8 ? 0x0800 : 0));
         const uint32_t offset = static_cast<uint32_t>(out.size());
         const uint32_t size = static_cast<uint32_t>(m.data.size());
+        const std::string& stored = m.options.deflate ? m.packed : m.data;
+        const uint32_t storedSize = static_cast<uint32_t>(stored.size());
+        const uint16_t method = m.options.method ? *m.options.method : (m.options.deflate ? 8 : 0);
 
         out += std::string_view("PK\x03\x04", 4);
         Put16(out, 20); // version needed
         Put16(out, flags);
-        Put16(out, 0);    // stored
+        Put16(out, method);
         Put16(out, 0);    // time
         Put16(out, 0x21); // date: 1980-01-01
         Put32(out, crc);
-        Put32(out, size);
+        Put32(out, storedSize);
         Put32(out, size);
         Put16(out, static_cast<uint32_t>(m.name.size()));
         Put16(out, 0);
         out += m.name;
-        out += m.data;
+        out += stored;
 
         directory += std::string_view("PK\x01\x02", 4);
         Put16(directory, (static_cast<uint32_t>(m.options.hostSystem) << 8) | 20);
         Put16(directory, 20);
         Put16(directory, flags);
-        Put16(directory, 0);
+        Put16(directory, method);
         Put16(directory, 0);
         Put16(directory, 0x21);
         Put32(directory, crc);
-        Put32(directory, size);
+        Put32(directory, storedSize);
         Put32(directory, size);
         Put16(directory, static_cast<uint32_t>(m.name.size()));
         Put16(directory, 0); // extra
@@ -100,6 +119,18 @@ std::string ZipWriter::Bytes(std::string_view comment) const {
     Put16(out, static_cast<uint32_t>(comment.size()));
     out += comment;
     return out;
+}
+
+size_t ZipWriter::DataOffset(size_t index) const {
+    size_t offset = 0;
+    for (size_t i = 0; i < index; ++i)
+        offset += 30 + members_[i].name.size() + StoredSize(i);
+    return offset + 30 + members_[index].name.size();
+}
+
+size_t ZipWriter::StoredSize(size_t index) const {
+    const Member& m = members_[index];
+    return m.options.deflate ? m.packed.size() : m.data.size();
 }
 
 bool ZipWriter::WriteTo(const std::string& path, std::string_view comment) const {

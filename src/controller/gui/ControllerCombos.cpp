@@ -4,6 +4,7 @@
 #include "controller/ControllerSettings.h"
 #include "controller/gui/ComboList.h"
 #include "controller/gui/FavCombos.h"
+#include "ui/Mnemonics.h"
 #include "ui/CtrlId.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
@@ -84,6 +85,7 @@ CControllerCombos::CControllerCombos(std::string programDir, const QString& desc
     for (int k = 0; k < kComboCount; ++k)
         list_->SetCombo(k, combos_[static_cast<size_t>(k)]);
     list_->SelectRow(0);
+    AssignMnemonics(this);
 }
 
 void CControllerCombos::OnSelectionChanged() {
@@ -119,9 +121,8 @@ void CControllerCombos::OnAddFavourite() {
 void CControllerCombos::OnOk() {
     for (int k = 0; k < kComboCount; ++k)
         combos_[static_cast<size_t>(k)] = list_->GetCombo(k);
-    // A game still on its board's defaults gets its file from the controller dialog's OK: a
-    // file holding nothing but combos would hide those defaults and give the game no inputs.
-    if (FileExists(ControllerFilePath(programDir_, setName_)))
-        WriteGameCombos(programDir_, setName_, combos_);
+    // A file holding nothing but combos would hide the board's defaults, so a game still on
+    // them gets a whole file seeded from them.
+    WriteGameCombosSeeded(programDir_, ControllerGame{setName_, std::string(), board_}, combos_);
     accept();
 }

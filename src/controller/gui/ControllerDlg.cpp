@@ -11,6 +11,7 @@
 #include "controller/gui/LayoutListModel.h"
 #include "ui/CtrlId.h"
 #include "ui/FileText.h"
+#include "ui/Mnemonics.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -72,6 +73,7 @@ CControllerDlg::CControllerDlg(std::string programDir, ControllerGame game, Cont
     connect(&captureTimer_, &QTimer::timeout, this, &CControllerDlg::OnCaptureTick);
     CreateControls();
     InitDialog();
+    AssignMnemonics(this);
 }
 
 CControllerDlg::~CControllerDlg() {
@@ -507,6 +509,7 @@ void CControllerDlg::OnEditCombos() {
         EndCapture(captureText_);
     CControllerCombos editor(programDir_, FileTextToQString(game_.description), game_.setName,
                              settings_.combos, this);
+    editor.SetBoard(game_.board);
     if (RunModal(editor) != QDialog::Accepted)
         return;
     settings_.combos = editor.Combos();

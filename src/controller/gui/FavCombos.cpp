@@ -4,6 +4,7 @@
 #include "controller/ControllerFileIO.h"
 #include "controller/gui/ComboList.h"
 #include "ui/CtrlId.h"
+#include "ui/Mnemonics.h"
 #include "ui/ResourceIds.h"
 
 #include <QGridLayout>
@@ -71,6 +72,7 @@ CFavCombos::CFavCombos(const std::string& programDir, QWidget* parent) : QDialog
     connect(help, &QPushButton::clicked, this, [] { ShowComboHelp(); });
     connect(ok, &QPushButton::clicked, this, &CFavCombos::OnOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AssignMnemonics(this);
 
     // Written when the dialog object goes, if the library was changed and the user said so.
     OpenFavouriteCombos(ini_, programDir);

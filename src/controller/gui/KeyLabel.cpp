@@ -1,7 +1,9 @@
 #include "controller/gui/KeyLabel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 CKeyLabel::CKeyLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
     setAccessibleName(caption);
@@ -9,6 +11,15 @@ CKeyLabel::CKeyLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+}
+
+void CKeyLabel::setText(const QString& text) {
+    if (text == QLabel::text() && accessibleDescription() == text)
+        return;
+    QLabel::setText(text);
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QSize CKeyLabel::minimumSizeHint() const {
@@ -38,4 +49,26 @@ void CKeyLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void CKeyLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A label draws no focus of its own; the slot the keys act on must be seen.
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void CKeyLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void CKeyLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }

@@ -10,6 +10,10 @@ public:
     // `caption` names the slot for assistive technology ("동전", "콤보 3").
     CKeyLabel(const QString& caption, QWidget* parent = nullptr);
 
+    // Shows `text` (an input's name, "Press Key or Button") and tells assistive technology: the
+    // slot's description is what it holds. Hides QLabel::setText so every change goes through it.
+    void setText(const QString& text);
+
     QSize minimumSizeHint() const override;
 
 signals:
@@ -18,4 +22,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };

@@ -1,7 +1,9 @@
 #include "emucfg/gui/EmulatorCfgDlg.h"
 
 #include "app/MessageService.h"
+#include "app/TextLines.h"
 #include "platform/ProgramDirectory.h"
+#include "ui/Mnemonics.h"
 #include "ui/CtrlId.h"
 #include "ui/FileText.h"
 #include "ui/ModalRunner.h"
@@ -27,7 +29,13 @@ constexpr const char* kRomsLabel = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "롬이 
 
 // An option file holds one option a line: a line break would end the value early.
 bool HoldsLineBreak(const QString& text) {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    return HasLineBreak(text.toStdString());
+}
+
+// The option file's reader cuts a value at its first ";" (a comment follows), so the rest would
+// never come back.
+bool HoldsCommentMark(const QString& text) {
+    return text.contains(QLatin1Char(';'));
 }
 
 } // namespace
@@ -37,6 +45,7 @@ CEmulatorCfgDlg::CEmulatorCfgDlg(std::string programDir, QWidget* parent)
     setCtrlId(this, IDD_EMULATOR_CFG);
     setWindowTitle(tr(kCaption));
     CreateControls();
+    AssignMnemonics(this);
 }
 
 void CEmulatorCfgDlg::CreateControls() {
@@ -172,12 +181,19 @@ void CEmulatorCfgDlg::OnDefault() {
 
 bool CEmulatorCfgDlg::CheckValues() {
     for (const TextField& f : textFields_) {
-        if (!HoldsLineBreak(f.edit->text()))
+        const QString text = f.edit->text();
+        const std::string label = std::string("\"") + tr(f.label).toStdString() + "\"";
+        if (HoldsLineBreak(text)) {
+            ShowMessage(label + " holds a line break, which the option file cannot keep.\n"
+                                "Remove the line break and confirm again.",
+                        std::string(), MsgButtons::Ok, MsgIcon::Warning);
+        } else if (HoldsCommentMark(text)) {
+            ShowMessage(label + " holds a \";\", where the option file's comment starts: what follows would be "
+                                "lost.\nRemove the \";\" and confirm again.",
+                        std::string(), MsgButtons::Ok, MsgIcon::Warning);
+        } else {
             continue;
-        ShowMessage(std::string("\"") + tr(f.label).toStdString() +
-                        "\" holds a line break, which the option file cannot keep.\n"
-                        "Remove the line break and confirm again.",
-                    std::string(), MsgButtons::Ok, MsgIcon::Warning);
+        }
         f.edit->setFocus();
         return false;
     }
@@ -240,6 +256,12 @@ void CEmulatorCfgDlg::OnBrowse() {
     const QString folder = FolderForEdit(picked.front(), programDir_);
     if (HoldsLineBreak(folder)) {
         ShowMessage("The folder name holds a line break, which the option file cannot keep:\n" +
+                        folder.toStdString() + "\nChoose or rename another folder.",
+                    std::string(), MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+    if (HoldsCommentMark(folder)) {
+        ShowMessage("The folder name holds a \";\", where the option file's comment starts:\n" +
                         folder.toStdString() + "\nChoose or rename another folder.",
                     std::string(), MsgButtons::Ok, MsgIcon::Warning);
         return;

@@ -150,7 +150,11 @@ bool CGameConfigPane::SaveGameConfig(const std::string& name) {
 
 bool CGameConfigPane::WriteGameConfigFile(const std::string& name) {
     GameConfig config = Config();
-    return ProcessGameConfig(dlg_.ProgramDir(), name, GameConfigMode::Save, config);
+    const bool saved = ProcessGameConfig(dlg_.ProgramDir(), name, GameConfigMode::Save, config);
+    if (!saved)
+        ShowMessage("Cannot save the settings of " + name + "\nCheck that the kgcfg folder and its files can be written",
+                    std::string(), MsgButtons::Ok, MsgIcon::Warning);
+    return saved;
 }
 
 bool CGameConfigPane::ConfigChanged() const {

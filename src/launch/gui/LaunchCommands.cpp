@@ -128,6 +128,5 @@ void CLaunchCommands::OnCreateShortcut() {
     if (!request)
         return;
     EnsureShortcutIcon();
-    // As a shell link would, a shortcut that cannot be made is not reported.
-    CreateDesktopShortcut(dlg_.ProgramDir(), *request);
+    CreateDesktopShortcut(dlg_.ProgramDir(), *request); // a failure is told with its reason
 }

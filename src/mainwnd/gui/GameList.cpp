@@ -11,6 +11,7 @@
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
+#include "ui/Translation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -46,7 +48,8 @@ constexpr int kListCommands[] = {IDC_RUN_NOW,
                                  ID_FILE_RUN_WITHOUT_SAVING,
                                  ID_OPTIONS_DEFAULT_SETTINGS,
                                  ID_OPTIONS_CREATE_DATS,
-                                 ID_OPTIONS_CREATE_AUDIT};
+                                 ID_OPTIONS_CREATE_AUDIT,
+                                 ID_FILE_VERIFY_ROMS};
 
 } // namespace
 
@@ -61,6 +64,13 @@ CGameList::CGameList(CLauncherDlg& dialog, GameListHooks hooks)
     progress_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     progress_->setAutoFillBackground(true);
     progress_->hide();
+    auto* stop = new QPushButton(&dlg_);
+    SetTrText(stop, "CGameList", QT_TR_NOOP("중지"));
+    setCtrlId(stop, IDC_CATALOGUE_STOP);
+    stop->setAutoDefault(false);
+    stop->hide();
+    connect(stop, &QPushButton::clicked, loader_, &CCatalogueLoader::RequestStop);
+    stop_ = stop;
     list_->installEventFilter(this);
 }
 
@@ -109,8 +119,22 @@ void CGameList::StopLoading() {
     loader_->StopAndWait();
     running_ = false;
     progress_->hide();
+    stop_->hide();
     SetCommandsEnabled(true);
     dlg_.SetBusy(wasBusy_);
+    if (auto done = std::exchange(taskDone_, {}))
+        done(true);
+}
+
+bool CGameList::RunTask(const char* label, CatalogueJob work, std::function<void(bool stopped)> done) {
+    if (running_)
+        return false;
+    wasBusy_ = dlg_.IsBusy();
+    taskLabel_ = label;
+    taskWork_ = std::move(work);
+    taskDone_ = std::move(done);
+    StartJob(Job::Task);
+    return true;
 }
 
 void CGameList::Request(Job job, std::function<void()> then) {
@@ -138,7 +162,9 @@ void CGameList::StartJob(Job job) {
     const std::string dir = dlg_.ProgramDir();
     const bool generate = job == Job::CreateDats || std::exchange(generateFirst_, false);
     CatalogueJob work;
-    if (job == Job::Audit) {
+    if (job == Job::Task) {
+        work = std::exchange(taskWork_, {});
+    } else if (job == Job::Audit) {
         work = [dir](ICatalogueSink& sink, std::string& audit) {
             CatalogueLoadResult result;
             result.stopped = !CreateAuditReport(dir, sink, audit) && sink.StopRequested();
@@ -162,21 +188,27 @@ void CGameList::StartJob(Job job) {
 void CGameList::OnJobFinished(bool stopped) {
     auditText_ = loader_->TakeAuditText();
     std::vector<GameRow> rows = loader_->TakeRows();
-    if (!stopped)
+    std::function<void(bool)> taskDone = std::exchange(taskDone_, {});
+    if (!stopped && runningJob_ != Job::Task)
         PutRows(std::move(rows));
     if (queued_) {
         queued_ = false;
         StartJob(queuedJob_);
+        if (taskDone)
+            taskDone(stopped);
         return;
     }
     running_ = false;
     progress_->hide();
+    stop_->hide();
     SetCommandsEnabled(true);
     dlg_.SetBusy(wasBusy_);
     std::vector<std::function<void()>> thens;
     thens.swap(thens_);
     for (auto& then : thens)
         then();
+    if (taskDone)
+        taskDone(stopped);
 }
 
 void CGameList::PutRows(std::vector<GameRow> rows) {
@@ -233,7 +265,7 @@ void CGameList::SetCommandsEnabled(bool enabled) {
 void CGameList::ShowProgress(qulonglong done, qulonglong total) {
     if (!running_)
         return;
-    QString text = tr("게임 목록 읽는 중…");
+    QString text = runningJob_ == Job::Task ? tr(taskLabel_) : tr("게임 목록 읽는 중…");
     if (total > 0) {
         const QLocale grouped(QLocale::English);
         text += QStringLiteral(" %1 / %2").arg(grouped.toString(done), grouped.toString(total));
@@ -243,6 +275,10 @@ void CGameList::ShowProgress(qulonglong done, qulonglong total) {
     PlaceProgress();
     progress_->show();
     progress_->raise();
+    if (runningJob_ == Job::Task) {
+        stop_->show();
+        stop_->raise();
+    }
 }
 
 void CGameList::PlaceProgress() {
@@ -250,6 +286,8 @@ void CGameList::PlaceProgress() {
     QRect r(QPoint(0, 0), hint);
     r.moveCenter(list_->geometry().center());
     progress_->setGeometry(r);
+    const QSize stop = stop_->sizeHint();
+    stop_->setGeometry(QRect(QPoint(r.center().x() - stop.width() / 2, r.bottom() + 6), stop));
 }
 
 bool CGameList::eventFilter(QObject* watched, QEvent* event) {

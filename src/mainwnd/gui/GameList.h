@@ -7,6 +7,7 @@
 #include "app/MessageService.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GameRows.h"
+#include "mainwnd/gui/CatalogueLoader.h"
 
 #include <QObject>
 
@@ -39,6 +40,7 @@ struct GameListHooks {
 
 class CCatalogueLoader;
 class CGameListFilter;
+class QAbstractButton;
 class QLabel;
 
 class CGameList : public QObject {
@@ -81,6 +83,12 @@ public:
     // The filter box's text: the rows shown, the selection kept when its row stays.
     void ApplyFilter(const QString& text);
 
+    // Runs `work` on the list's worker as a load runs (the commands that need the list off, the
+    // progress over the list with `label`, a Stop button under it) but leaves the rows alone;
+    // `done(stopped)` runs on this thread when it ends. False (nothing started) while a job runs.
+    bool RunTask(const char* label, CatalogueJob work, std::function<void(bool stopped)> done);
+    QAbstractButton* StopButton() const { return stop_; }
+
     void OnRereadRoms();       // 1007
     void OnCreateDats();       // 32784: generate, load, then the saved sort
     void OnCreateAudit();      // 32786
@@ -102,7 +110,7 @@ public:
     const std::string& AuditText() const { return auditText_; }
 
 private:
-    enum class Job { Load, CreateDats, Audit }; // each later one includes a load
+    enum class Job { Load, CreateDats, Audit, Task }; // Load..Audit: each later one includes a load
     void Request(Job job, std::function<void()> then);
     void StartJob(Job job);
     void OnJobFinished(bool stopped);
@@ -126,6 +134,10 @@ private:
     CCatalogueLoader* loader_ = nullptr;
     CGameListFilter* filter_ = nullptr;
     QLabel* progress_ = nullptr;
+    QAbstractButton* stop_ = nullptr;
+    const char* taskLabel_ = nullptr;
+    CatalogueJob taskWork_;
+    std::function<void(bool stopped)> taskDone_;
     CoreLoader coreLoader_;
     bool running_ = false;
     Job runningJob_ = Job::Load;

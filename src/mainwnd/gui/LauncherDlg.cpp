@@ -16,6 +16,7 @@
 #include "mainwnd/gui/LauncherLayout.h"
 #include "mainwnd/gui/LauncherPlacement.h"
 #include "mainwnd/gui/ScreenshotPanel.h"
+#include "mainwnd/gui/VerifyCommands.h"
 #include "platform/ProgramDirectory.h"
 #include "renderer/RendererMigration.h"
 #include "renderer/gui/DlgPropSheet.h"
@@ -64,6 +65,11 @@ constexpr int kMoveRight[] = {
     IDC_USE_TRAINER,       IDC_TRAINER_SETTINGS};
 // Controls that keep their distance from the bottom edge.
 constexpr int kMoveDown[] = {IDC_RUN_SERVER, IDC_CONNECT_TO_IP, IDC_SERVER_ADDRESS};
+// The middle column's controls under the picture.
+constexpr int kBelowScreenshot[] = {IDC_RUN_NOW,       IDC_RUN_AND_SAVE,        IDC_CREATE_SHORTCUT,
+                                    IDC_REREAD_ROMS,   IDC_USE_GAME_SETTINGS,   IDC_EDIT_GAME_SETTINGS,
+                                    IDC_CONTROLLER_SETTINGS, IDC_USE_TRAINER,   IDC_TRAINER_SETTINGS,
+                                    IDC_SHOW_OUTPUT,   IDC_SHOW_RENDERER};
 // Buttons shown only with the renderer panel.
 constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT};
 
@@ -115,6 +121,7 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     gameList_ = new CGameList(*this);
     gameList_->Hooks().showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
     gameList_->Attach();
+    (new CVerifyCommands(*this))->Attach();
     configPane_ = new CGameConfigPane(*this);
     configPane_->InstallHooks(gameList_->Hooks());
     // The line naming the renderer the game will use, above the pages.
@@ -186,6 +193,7 @@ void CLauncherDlg::CreateMenus() {
     add(file, ID_FILE_SAVE_AND_RUN, QT_TR_NOOP("저장 및 실행(&R)"));
     add(file, ID_FILE_RUN_WITHOUT_SAVING, QT_TR_NOOP("저장안함 및 실행(&n)"));
     add(file, ID_FILE_CHOOSE_PROGRAM_FOLDER, QT_TR_NOOP("프로그램 폴더 선택(&P)..."));
+    add(file, ID_FILE_VERIFY_ROMS, QT_TR_NOOP("ROM 내용 검사(&V)"));
     add(file, ID_FILE_EXIT, QT_TR_NOOP("종료(&x)"));
     QMenu* options = addMenu(QT_TR_NOOP("옵션(&O)"));
     add(options, ID_OPTIONS_DEFAULT_SETTINGS, QT_TR_NOOP("기본 설정 열기(&D)"));
@@ -231,6 +239,8 @@ void CLauncherDlg::CreateContextMenu() {
     contextMenu_->addSeparator();
     add(ID_CTX_NEXT_IMAGE, QT_TR_NOOP("다음 이미지 덧 보기"));
     add(ID_CTX_IMAGE_AS_DEFAULT, QT_TR_NOOP("이미지를 기본값으로 설정"));
+    contextMenu_->addSeparator();
+    add(ID_CTX_VERIFY_GAME, QT_TR_NOOP("이 게임의 ROM 내용 검사"));
 }
 
 void CLauncherDlg::CreateControls() {
@@ -589,6 +599,7 @@ void CLauncherDlg::UpdateContextMenu() {
     cmd(ID_CTX_GAME_SETTINGS)->setEnabled(selected);
     cmd(ID_CTX_CONTROLLER)->setEnabled(selected);
     cmd(ID_CTX_TRAINER)->setEnabled(selected);
+    cmd(ID_CTX_VERIFY_GAME)->setEnabled(selected);
     if (selected) {
         cmd(ID_CTX_GAME_SETTINGS)
             ->setText(checked(IDC_USE_GAME_SETTINGS) ? QStringLiteral("Edit Game specific config")
@@ -717,11 +728,27 @@ void CLauncherDlg::OnSize(QSize client) {
                     w->move(w->x(), w->y() + dy);
             xOffset_ += dx;
             yOffset_ += dy;
+            ApplyScreenshotGrowth();
         }
     }
     prevClient_ = client;
     PlaceSizeGrip();
     update();
+}
+
+void CLauncherDlg::ApplyScreenshotGrowth() {
+    const QSize growth = ScreenshotGrowth(xOffset_, yOffset_);
+    const int dw = growth.width() - screenshotGrowth_.width();
+    const int dh = growth.height() - screenshotGrowth_.height();
+    if (!dw && !dh)
+        return;
+    screenshotGrowth_ = growth;
+    QWidget* shot = GetDlgItem(this, IDC_SCREENSHOT);
+    shot->setGeometry(shot->x() - dw, shot->y(), shot->width() + dw, shot->height() + dh);
+    list_->resize(list_->width() - dw, list_->height());
+    for (int id : kBelowScreenshot)
+        if (QWidget* w = GetDlgItem(this, id))
+            w->move(w->x(), w->y() + dh);
 }
 
 void CLauncherDlg::PlaceSizeGrip() {

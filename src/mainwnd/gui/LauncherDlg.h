@@ -118,6 +118,7 @@ private:
     void OnSize(QSize client);
     void ResizeClient(int width, int height);
     void PlaceSizeGrip();
+    void ApplyScreenshotGrowth();
     void ApplyRendererPane();
     // Moves the controls right of the list by `dx` and widens the list by it (the pane's room).
     void ShiftRightColumns(int dx);
@@ -152,6 +153,7 @@ private:
     QSize prevClient_;
     int xOffset_ = 0;
     int yOffset_ = 0;
+    QSize screenshotGrowth_{0, 0};
     int minWidth_ = 0;
     int minHeight_ = 0;
     bool layoutReady_ = false;

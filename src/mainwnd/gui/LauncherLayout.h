@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+
 inline constexpr const char* kLauncherCaption = "KiVo GUI (Window Fix) - Linux edition";
 
 inline constexpr int kClientWidthDlu = 575;
@@ -27,6 +29,14 @@ inline constexpr QRect kAddressRect{124, 213, 54, 12};
 inline constexpr QRect kScreenshotLabelRect{242, 0, 41, 6};
 inline constexpr QRect kScreenshotRect{242, 6, 104, 67};
 inline constexpr QSize kScreenshotPixels{154, 116};
+// The picture frame takes half of the width the user adds to the window (the list the other half),
+// growing to the left and down with the frame's own aspect ratio, as far as the added height
+// allows; the buttons under it move down by its added height.
+inline QSize ScreenshotGrowth(int xOffset, int yOffset) {
+    const int w = std::min(std::max(0, xOffset) / 2,
+                           std::max(0, yOffset) * kScreenshotPixels.width() / kScreenshotPixels.height());
+    return QSize(w, w * kScreenshotPixels.height() / kScreenshotPixels.width());
+}
 // The short "Run" gives the longer "Run & Save" room; both carry their mnemonics.
 inline constexpr QRect kRunNowRect{242, 76, 47, 14};
 inline constexpr QRect kRunAndSaveRect{290, 76, 56, 14};

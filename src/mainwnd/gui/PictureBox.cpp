@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 // Outside any namespace: the resources live in a static library and must be pulled in by name.
 static void InitPictureResources() {
@@ -23,20 +24,48 @@ QString ResourcePath(int id) {
 
 } // namespace
 
-bool CPictureBox::LoadFromFile(const std::string& path) {
-    Release();
+QImage DecodePictureFile(const std::string& path, QSize fit, QSize* fullSize) {
     std::optional<std::string> bytes = ReadPictureFile(path);
     if (!bytes)
-        return false;
+        return QImage();
     QByteArray data = QByteArray::fromStdString(*bytes);
+    bytes.reset();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kDecodeLimitMiB);
+    const QSize own = reader.size();
+    if (fullSize)
+        *fullSize = own;
+    // The reader scales while decoding where the format allows it (JPEG), so a large picture is
+    // never held whole only to be drawn small.
+    if (fit.isValid() && own.isValid() && (own.width() > fit.width() || own.height() > fit.height()))
+        reader.setScaledSize(own.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image;
     if (!reader.read(&image) || image.isNull())
+        return QImage();
+    if (fullSize && !own.isValid())
+        *fullSize = image.size();
+    return image;
+}
+
+void CPictureBox::Release() {
+    image_ = QImage();
+    path_.clear();
+    fullSize_ = QSize();
+}
+
+bool CPictureBox::LoadFromFile(const std::string& path, QSize fit) {
+    Release();
+    if (beforeDecode)
+        beforeDecode(path);
+    QSize own;
+    QImage image = DecodePictureFile(path, fit, &own);
+    if (image.isNull())
         return false;
     image_ = std::move(image);
+    path_ = path;
+    fullSize_ = own.isValid() ? own : image_.size();
     return true;
 }
 
@@ -47,17 +76,30 @@ bool CPictureBox::LoadFromResource(int id) {
     if (image.isNull())
         return false;
     image_ = std::move(image);
+    fullSize_ = image_.size();
     return true;
 }
 
 bool CPictureBox::SaveAsFile(const std::string& path) const {
     if (image_.isNull())
         return false;
+    QImage whole = image_;
+    if (!path_.empty() && image_.size() != fullSize_) {
+        whole = DecodePictureFile(path_);
+        if (whole.isNull())
+            return false;
+    }
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    const QImage opaque = image_.hasAlphaChannel() ? image_.convertToFormat(QImage::Format_RGB32) : image_;
-    if (!opaque.save(&buffer, "BMP"))
+    if (whole.hasAlphaChannel()) {
+        // A BMP (and the JPEG made from it) has no transparency: what shows through is white.
+        QImage opaque(whole.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, whole);
+        whole = std::move(opaque);
+    }
+    if (!whole.save(&buffer, "BMP"))
         return false;
     return WriteFileAtomically(path, std::string_view(data.constData(), static_cast<size_t>(data.size())));
 }

@@ -5,10 +5,13 @@
 #include "app/ProgramSettings.h"
 #include "mainwnd/Screenshots.h"
 #include "mainwnd/gui/LauncherLayout.h"
+#include "mainwnd/gui/PictureViewer.h"
 #include "ui/CtrlId.h"
+#include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 #include "ui/Translation.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <chrono>
@@ -16,6 +19,8 @@
 namespace PS = ProgramSettings;
 
 namespace {
+
+constexpr int kRedecodeDelayMs = 150;
 
 // The seconds field of the current UTC time.
 int UtcSeconds() {
@@ -34,6 +39,7 @@ CPictureCtrl::CPictureCtrl(QWidget* parent) : QFrame(parent) {
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
     SetTrText(this, "CPictureCtrl", QT_TR_NOOP("스크린 샷"), TrRole::AccessibleName);
+    SetTrText(this, "CPictureCtrl", QT_TR_NOOP("두 번 누르면 원래 크기로 봅니다"), TrRole::ToolTip);
 }
 
 void CPictureCtrl::SetPicture(const QImage& image) {
@@ -41,14 +47,46 @@ void CPictureCtrl::SetPicture(const QImage& image) {
     update();
 }
 
+QSize CPictureCtrl::DecodeSize() const {
+    return (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+}
+
+QRect CPictureCtrl::TargetRect(QSize imageSize) const {
+    const QRect inside = contentsRect();
+    QSizeF shown = QSizeF(imageSize) / devicePixelRatioF();
+    if (shown.width() > inside.width() || shown.height() > inside.height())
+        shown = shown.scaled(QSizeF(inside.size()), Qt::KeepAspectRatio);
+    const QSize whole(std::max(1, qRound(shown.width())), std::max(1, qRound(shown.height())));
+    QRect target(QPoint(0, 0), whole);
+    target.moveCenter(inside.center());
+    // Centre by the exact halves, so equal margins stay equal.
+    target.moveLeft(inside.left() + (inside.width() - whole.width()) / 2);
+    target.moveTop(inside.top() + (inside.height() - whole.height()) / 2);
+    return target;
+}
+
 void CPictureCtrl::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (image_.isNull())
         return;
     QPainter p(this);
-    const QRect inside = contentsRect();
-    p.setClipRect(inside);
-    p.drawImage(inside.topLeft(), image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setClipRect(contentsRect());
+    p.drawImage(TargetRect(image_.size()), image_);
+}
+
+void CPictureCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit doubleClicked();
+        event->accept();
+        return;
+    }
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void CPictureCtrl::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    emit resized();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,6 +100,12 @@ CScreenshotPanel::CScreenshotPanel(QWidget* dialog, std::string programDir, CIni
     setCtrlId(&timer_, IDT_ROLLOVER);
     timer_.setInterval(kRolloverTimerMs);
     connect(&timer_, &QTimer::timeout, this, &CScreenshotPanel::OnTimer);
+    // While the window is being dragged larger, the picture is decoded once it comes to rest.
+    redecode_.setSingleShot(true);
+    redecode_.setInterval(kRedecodeDelayMs);
+    connect(&redecode_, &QTimer::timeout, this, &CScreenshotPanel::Redecode);
+    connect(control_, &CPictureCtrl::resized, this, &CScreenshotPanel::OnFrameResized);
+    connect(control_, &CPictureCtrl::doubleClicked, this, &CScreenshotPanel::OpenFullSize);
     ShowDefault();
     Present();
 }
@@ -71,21 +115,60 @@ bool CScreenshotPanel::GameSelected() const {
 }
 
 bool CScreenshotPanel::Load(const std::string& relative) {
-    if (!picture_.LoadFromFile(ShotsPath(programDir_, relative)))
+    // The picture on display goes before the next is decoded: one decoded picture at a time.
+    control_->SetPicture(QImage());
+    if (!picture_.LoadFromFile(ShotsPath(programDir_, relative), control_->DecodeSize()))
         return false;
     shownFile_ = relative;
     return true;
 }
 
 void CScreenshotPanel::ShowDefault() {
+    control_->SetPicture(QImage());
     picture_.LoadFromResource(IDB_DEFAULT_PICTURE);
     shownFile_.clear();
 }
 
 void CScreenshotPanel::Present() {
+    // The frame keeps the size the window's layout gives it.
     control_->SetPicture(picture_.Bitmap());
-    control_->resize(kScreenshotPixels); // at its current top-left corner
-    control_->update();
+}
+
+void CScreenshotPanel::OnFrameResized() {
+    if (shownFile_.empty() || picture_.IsEmpty())
+        return;
+    const QSize full = picture_.FullSize();
+    const QSize fit = control_->DecodeSize();
+    const QSize wanted = full.width() > fit.width() || full.height() > fit.height()
+                             ? full.scaled(fit, Qt::KeepAspectRatio)
+                             : full;
+    const QSize held = picture_.Bitmap().size();
+    if (std::abs(wanted.width() - held.width()) > 1 || std::abs(wanted.height() - held.height()) > 1)
+        redecode_.start();
+}
+
+void CScreenshotPanel::Redecode() {
+    if (shownFile_.empty())
+        return;
+    const std::string file = shownFile_;
+    if (!Load(file))
+        ShowDefault(); // gone or changed meanwhile
+    Present();
+}
+
+void CScreenshotPanel::OpenFullSize() {
+    QImage whole;
+    QString title = tr("스크린 샷");
+    if (!shownFile_.empty()) {
+        whole = DecodePictureFile(picture_.SourcePath());
+        title = QString::fromStdString(shownFile_);
+    }
+    if (whole.isNull())
+        whole = picture_.Bitmap(); // the built-in picture, or a file that went meanwhile
+    if (whole.isNull())
+        return;
+    CPictureViewer viewer(whole, title, control_->window());
+    RunModal(viewer);
 }
 
 void CScreenshotPanel::ShowPicture(const std::string& name) {
@@ -122,7 +205,7 @@ void CScreenshotPanel::SelectionChange(const std::string& name) {
         extras_ = ListExtraImages(ShotsPath(programDir_, name));
     }
     mainPicture_ = true;
-    ShowPicture(setName_ + kMainPictureExtension);
+    ShowPicture(MainPictureName(programDir_, setName_));
 }
 
 void CScreenshotPanel::NextImage() {
@@ -135,7 +218,7 @@ void CScreenshotPanel::NextImage() {
             ShowPicture(ExtraImageName(setName_, entry));
     } else {
         mainPicture_ = true;
-        ShowPicture(setName_ + kMainPictureExtension);
+        ShowPicture(MainPictureName(programDir_, setName_));
         index_ = 0;
     }
 }

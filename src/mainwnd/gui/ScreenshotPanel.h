@@ -1,6 +1,6 @@
 #pragma once
 // The screenshot panel of the main window: picture control 1002 with the selected game's main
-// picture (shots/<set>.jpg), stepping through its extra pictures (shots/<set>/) on request or by
+// picture (shots/<set>.jpg, else shots/<set>.png), stepping through its extra pictures (shots/<set>/) on request or by
 // the image rollover (timer 275), and making the extra picture on display the main one.
 
 #include "mainwnd/RolloverCounter.h"
@@ -16,17 +16,27 @@
 
 class CIniFile;
 
-// Control 1002: draws the picture at its own size from the top-left corner, never scaled; a
-// larger picture is cut at the right and bottom.
+// Control 1002: draws the picture whole and centred in its frame, shrunk to fit with its aspect
+// ratio kept, never enlarged. A double click asks for the picture at its own size.
 class CPictureCtrl : public QFrame {
     Q_OBJECT
 public:
     explicit CPictureCtrl(QWidget* parent = nullptr);
     void SetPicture(const QImage& image);
     const QImage& Picture() const { return image_; }
+    // The size a picture is decoded at to fill the frame, in device pixels.
+    QSize DecodeSize() const;
+    // Where `imageSize` is drawn inside the frame.
+    QRect TargetRect(QSize imageSize) const;
+
+signals:
+    void doubleClicked();
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QImage image_;
@@ -50,6 +60,8 @@ public:
     void ShowPicture(const std::string& name);
     // The next extra picture, after the last one the main picture again.
     void NextImage();
+    // The picture on display at its own size in a window of its own (a double click on it).
+    void OpenFullSize();
 
     // Commands: 32795 next image (the rollover counter starts afresh), 32797 set image as
     // default, 32787 image rollover on/off.
@@ -79,12 +91,16 @@ public:
     const std::vector<std::string>& ExtraImages() const { return extras_; }
     // The file on display relative to shots/ ("" for the default picture).
     const std::string& ShownFile() const { return shownFile_; }
+    CPictureBox& PictureBox() { return picture_; }
 
 private:
     bool GameSelected() const;
     bool Load(const std::string& relative);
     void ShowDefault();
     void Present();
+    // After the frame changed size: the picture decoded again at the size now shown.
+    void OnFrameResized();
+    void Redecode();
 
     std::string programDir_;
     CIniFile& settings_;
@@ -100,5 +116,6 @@ private:
     bool rolloverEnabled_ = false;
     RolloverCounter counter_;
     QTimer timer_;
+    QTimer redecode_;
     std::function<int()> clock_;
 };

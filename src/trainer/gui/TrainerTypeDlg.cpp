@@ -1,5 +1,6 @@
 #include "trainer/gui/TrainerTypeDlg.h"
 
+#include "ui/Mnemonics.h"
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
 
@@ -128,6 +129,7 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
     connect(ok, &QPushButton::clicked, this, &CTrainerTypeDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CTrainerTypeDlg::reject);
+    AssignMnemonics(this);
 }
 
 void CTrainerTypeDlg::accept() {

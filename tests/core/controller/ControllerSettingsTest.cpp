@@ -312,4 +312,35 @@ TEST(ControllerOpening, UnsafeSetNameIsRefused) {
     EXPECT_FALSE(dir.Exists("pcfg"));
 }
 
+TEST(ComboEditorOk, GameWithoutItsOwnFileIsSeededFromTheBoardDefaults) {
+    ComboTable combos;
+    combos[0] = {"b1b2b3", "three punches"};
+    struct Case {
+        const char* name;
+        const char* own; // nullptr: no file
+    } cases[] = {{"missing", nullptr}, {"empty", ""}, {"own", "[player1]\r\ncoin=k05\r\nmine=1\r\n"}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        RecordingMessageService messages;
+        dir.Write("pcfg/defaultZN1cp.cfg", "[player1]\r\nbtn6=k39\r\n");
+        if (c.own)
+            dir.Write("pcfg/sfexcp.cfg", c.own);
+        ASSERT_TRUE(WriteGameCombosSeeded(dir.Path(), {"sfex", "", "ZN1"}, combos)) << c.name;
+        ControllerSettings expected;
+        if (c.own && *c.own) {
+            expected = ReadFile(dir / "pcfg/sfexcp.cfg", "ZN1", dir.Path());
+            EXPECT_EQ(expected.players[0].coin, "4") << c.name; // its own keys stay
+            EXPECT_NE(dir.Read("pcfg/sfexcp.cfg")->find("mine=1"), std::string::npos);
+        } else {
+            // What the controller dialog's first save would have written, plus the combos.
+            expected = ReadFile(dir / "pcfg/defaultZN1cp.cfg", "ZN1", dir.Path());
+            expected.combos = combos;
+            EXPECT_EQ(ReadFile(dir / "pcfg/sfexcp.cfg", "ZN1", dir.Path()), expected) << c.name;
+            EXPECT_EQ(expected.players[0].buttons[5], "Space");
+        }
+        EXPECT_EQ(ReadFile(dir / "pcfg/sfexcp.cfg", "ZN1", dir.Path()).combos[0], combos[0]) << c.name;
+        EXPECT_TRUE(messages.messages.empty()) << c.name;
+    }
+}
+
 } // namespace

@@ -100,19 +100,49 @@ TEST_F(ShortcutTest, WrittenToTheDesktopTwiceOverwrites) {
     EXPECT_TRUE(messages_.messages.empty());
 }
 
-TEST_F(ShortcutTest, NoHomeWritesNothingAndShowsNothing) {
-    DesktopEnv env(nullptr);
-    ShortcutRequest r = PrepareShortcut(dir_.Path(), State(0)).value();
-    EXPECT_FALSE(CreateDesktopShortcut(dir_.Path(), r));
-    EXPECT_TRUE(messages_.messages.empty());
-}
-
-TEST_F(ShortcutTest, MissingDesktopDirectoryWritesNothing) {
-    TempDir home;
-    DesktopEnv env(home.Path().c_str());
-    EXPECT_FALSE(CreateDesktopShortcut(dir_.Path(), PrepareShortcut(dir_.Path(), State(0)).value()));
-    EXPECT_FALSE(home.Exists("Desktop"));
-    EXPECT_TRUE(messages_.messages.empty());
+// A shortcut that cannot be made is reported with the reason and the folder; a desktop folder
+// the user's own settings name is created, a guessed one is not.
+TEST_F(ShortcutTest, FailureSaysWhyNamingTheFolder) {
+    struct Case {
+        const char* name;
+        bool withHome;
+        const char* userDirs;  // ~/.config/user-dirs.dirs, when not null
+        const char* prepare;   // a file made in the home directory first, when not null
+        const char* created;   // the folder that holds the shortcut afterwards; null: none
+        std::string message;   // after "Cannot create the desktop shortcut\n\n"; "~" is the home
+    };
+    const Case cases[] = {
+        {"no home", false, nullptr, nullptr, nullptr, "No desktop folder is known: HOME is not set."},
+        {"no desktop folder", true, nullptr, nullptr, nullptr, "The desktop folder ~/Desktop does not exist."},
+        {"named folder made", true, "XDG_DESKTOP_DIR=\"$HOME/Schreib tisch\"\n", nullptr, "Schreib tisch", ""},
+        {"named folder under a file", true, "XDG_DESKTOP_DIR=\"$HOME/file/desk\"\n", "file", nullptr,
+         "The desktop folder ~/file/desk cannot be created: Not a directory"},
+        {"write fails", true, nullptr, "Desktop/sfex.desktop/x", nullptr,
+         "It cannot be written to the desktop folder ~/Desktop: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        TempDir home;
+        RecordingMessageService messages;
+        if (c.userDirs)
+            home.Write(".config/user-dirs.dirs", c.userDirs);
+        if (c.prepare)
+            home.Write(c.prepare, "");
+        DesktopEnv env(c.withHome ? home.Path().c_str() : nullptr);
+        const bool made = CreateDesktopShortcut(dir_.Path(), PrepareShortcut(dir_.Path(), State(0)).value());
+        EXPECT_EQ(made, c.created != nullptr) << c.name;
+        if (c.created) {
+            EXPECT_TRUE(home.Exists(std::string(c.created) + "/sfex.desktop")) << c.name;
+            EXPECT_TRUE(messages.messages.empty()) << c.name;
+            continue;
+        }
+        std::string text = c.message;
+        if (const size_t at = text.find('~'); at != std::string::npos)
+            text.replace(at, 2, home.Path());
+        ASSERT_EQ(messages.messages.size(), 1u) << c.name;
+        EXPECT_EQ(messages.messages[0].text, "Cannot create the desktop shortcut\n\n" + text) << c.name;
+        EXPECT_EQ(messages.messages[0].icon, MsgIcon::Warning) << c.name;
+        EXPECT_FALSE(home.Exists("Desktop/sfex.desktop") && !c.prepare) << c.name;
+    }
 }
 
 } // namespace

@@ -15,9 +15,9 @@ namespace {
 TEST(ExtraImages, NameRule) {
     const std::pair<const char*, bool> cases[] = {
         {"a.jpg", true},  {"a.jpeg", true}, {"a.gif", true},  {"a.bmp", true},     {"x.JPG", false},
-        {"b.Gif", false}, {".jpg", false},  {".gif", false},  {"a.png", false},    {"ajpg", false},
+        {"b.Gif", false}, {".jpg", false},  {".gif", false},  {"a.png", true},     {"ajpg", false},
         {"jpg", false},   {"..jpg", false}, {".a.jpg", true}, {"a.jpg.txt", true}, {"shot.bmp.old", true},
-        {"a.jpgx", true}, {"..", false},    {".", false},
+        {"a.jpgx", true}, {"..", false},    {".", false},    {"a.PNG", false},    {".png", false},
     };
     for (auto [name, listed] : cases)
         EXPECT_EQ(IsExtraImageName(name), listed) << name;
@@ -62,19 +62,34 @@ TEST(PictureFiles, ReadWholeUpToTheLimitAndOnlyRegularFiles) {
 TEST(SetAsDefault, RulesTestedOneAfterTheOther) {
     struct Case {
         const char* name;
-        bool copy, bmp, gif;
+        bool copy, bmp, gif, png;
     };
     const Case cases[] = {
-        {"a.jpg", true, false, false}, {"a.jpeg", true, false, false}, {"a.bmp", false, true, false},
-        {"a.gif", false, false, true}, {"a.JPG", false, false, false}, {"a.bmp.jpg", true, true, false},
-        {".bmp", false, false, false},
+        {"a.jpg", true, false, false, false},  {"a.jpeg", true, false, false, false},
+        {"a.bmp", false, true, false, false},  {"a.gif", false, false, true, false},
+        {"a.JPG", false, false, false, false}, {"a.bmp.jpg", true, true, false, false},
+        {".bmp", false, false, false, false},  {"a.png", false, false, false, true},
+        {"a.PNG", false, false, false, false},
     };
     for (const Case& c : cases) {
         const DefaultImageRules r = DefaultImageRulesFor(c.name);
         EXPECT_EQ(r.copyJpeg, c.copy) << c.name;
         EXPECT_EQ(r.convertBmp, c.bmp) << c.name;
         EXPECT_EQ(r.convertGif, c.gif) << c.name;
+        EXPECT_EQ(r.convertPng, c.png) << c.name;
     }
+}
+
+TEST(MainPicture, PngOnlyWhenTheJpegIsMissing) {
+    TempDir dir;
+    EXPECT_EQ(MainPictureName(dir.Path(), "sf"), "sf.jpg"); // neither: the JPEG is tried
+    dir.Write("shots/sf.png", "png");
+    EXPECT_EQ(MainPictureName(dir.Path(), "sf"), "sf.png");
+    dir.Write("shots/sf.jpg", "jpeg");
+    EXPECT_EQ(MainPictureName(dir.Path(), "sf"), "sf.jpg");
+    // A folder of that name is no picture.
+    std::filesystem::create_directories(dir / "shots/other.png");
+    EXPECT_EQ(MainPictureName(dir.Path(), "other"), "other.jpg");
 }
 
 class SetAsDefaultTest : public ::testing::Test {
@@ -124,18 +139,21 @@ TEST_F(SetAsDefaultTest, FailedCopyOrConversionIsReportedAndKeepsTheMainPicture)
     EXPECT_EQ(Main(), "old");
 }
 
-TEST_F(SetAsDefaultTest, GifGoesThroughATemporaryBmpThatIsRemoved) {
-    dir_.Write("shots/sf/a.gif", "GIF89a");
+TEST_F(SetAsDefaultTest, GifAndPngGoThroughATemporaryBmpThatIsRemoved) {
     dir_.Write("shots/sf/temp.bmp", "the user's own file");
-    std::string written;
-    EXPECT_TRUE(Run("a.gif", [&](const std::string& path) {
-        written = path;
-        dir_.Write(path.substr(dir_.Path().size()), bmp::Build(bmp::Quadrants(8, 8), 24));
-        return true;
-    }));
-    EXPECT_EQ(Main().substr(0, 3), "\xFF\xD8\xFF");
-    EXPECT_NE(written, dir_ / "shots/sf/temp.bmp");
-    EXPECT_FALSE(std::filesystem::exists(written));
+    for (const char* file : {"a.gif", "a.png"}) {
+        dir_.Write("shots/sf.jpg", "old");
+        dir_.Write(std::string("shots/sf/") + file, "picture");
+        std::string written;
+        EXPECT_TRUE(Run(file, [&](const std::string& path) {
+            written = path;
+            dir_.Write(path.substr(dir_.Path().size()), bmp::Build(bmp::Quadrants(8, 8), 24));
+            return true;
+        })) << file;
+        EXPECT_EQ(Main().substr(0, 3), "\xFF\xD8\xFF") << file;
+        EXPECT_NE(written, dir_ / "shots/sf/temp.bmp");
+        EXPECT_FALSE(std::filesystem::exists(written)) << file;
+    }
     EXPECT_EQ(*dir_.Read("shots/sf/temp.bmp"), "the user's own file");
 }
 
