@@ -27,8 +27,9 @@ public:
     // Starts argv in workingDir with the terminal inherited and waits for it without a limit.
     virtual RunStatus RunAndWait(const std::vector<std::string>& argv, const std::string& programDir,
                                  const std::string& workingDir) = 0;
-    // Starts argv with stdout and stderr on one pipe, reads it to end of file (keeping at most
-    // maxBytes), then waits for the child.
+    // Starts argv with stdout and stderr on one pipe and reads it (keeping at most maxBytes) until
+    // end of file, or until the child has exited and a short grace has passed (a helper it left
+    // running may hold the pipe open).
     virtual CapturedOutput RunCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                                        const std::string& workingDir, std::size_t maxBytes) = 0;
     // The same, handing the output to `sink` piece by piece as it arrives instead of keeping it

@@ -33,7 +33,8 @@ SpawnStatus SpawnAndWait(const std::vector<std::string>& argv, const std::string
                          const std::string& workingDir);
 
 // Runs argv with stdout and stderr on one pipe and standard input from /dev/null, reads the pipe
-// until end of file keeping at most maxBytes, then waits for the child.
+// keeping at most maxBytes until end of file, or until the child has exited and a short grace has
+// passed (what the pipe holds then is still read), and reaps the child.
 SpawnCapture SpawnCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                            const std::string& workingDir, std::size_t maxBytes);
 
