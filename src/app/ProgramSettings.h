@@ -45,6 +45,11 @@ inline constexpr SettingKey kSortAscending{kProgram, "Sort Ascending", "1"};
 // Window size added by the user.
 inline constexpr SettingKey kXOffset{kProgram, "X Offset", "0"};
 inline constexpr SettingKey kYOffset{kProgram, "Y Offset", "0"};
+// Where the window was and whether it was maximised, stored on close. The position is the top-left
+// corner of the window's frame in its normal (not maximised) state; missing means centred.
+inline constexpr SettingKey kXPosition{kProgram, "X Position", ""};
+inline constexpr SettingKey kYPosition{kProgram, "Y Position", ""};
+inline constexpr SettingKey kMaximized{kProgram, "Maximized", "0"};
 
 // Toggles.
 inline constexpr SettingKey kShowConfig{kOptions, "ShowConfig", "0"};

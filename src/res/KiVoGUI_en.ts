@@ -376,20 +376,8 @@
         <translation>&amp;Edit Favorite Combos...</translation>
     </message>
     <message>
-        <source>보기</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
         <source>시작 시 선택 게임실행(&amp;g)</source>
         <translation>Select Last &amp;Game at Startup</translation>
-    </message>
-    <message>
-        <source>사용 가능만 보기</source>
-        <translation>Show &amp;Available Only</translation>
-    </message>
-    <message>
-        <source>이미지 덧 보기</source>
-        <translation>Image &amp;Rollover</translation>
     </message>
     <message>
         <source>도움말(&amp;H)</source>
@@ -424,64 +412,8 @@
         <translation>Screenshot</translation>
     </message>
     <message>
-        <source>바로 실행</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>실행 및 저장</source>
-        <translation>Run &amp;&amp; Save</translation>
-    </message>
-    <message>
-        <source>바탕화면 아이콘 생성</source>
-        <translation>Desktop Shortcut</translation>
-    </message>
-    <message>
-        <source>롬 다시 읽기</source>
-        <translation>Rescan ROMs</translation>
-    </message>
-    <message>
         <source>게임 개별 설정 사용</source>
         <translation>Per-game config</translation>
-    </message>
-    <message>
-        <source>조종기 설정</source>
-        <translation>Controller Settings</translation>
-    </message>
-    <message>
-        <source>트레이너 설정</source>
-        <translation>Trainer Settings</translation>
-    </message>
-    <message>
-        <source>렌더러 설정 보기</source>
-        <translation>Renderer Settings</translation>
-    </message>
-    <message>
-        <source>KiVo 출력 보기</source>
-        <translation>Show output</translation>
-    </message>
-    <message>
-        <source>서버 실행</source>
-        <translation>Host</translation>
-    </message>
-    <message>
-        <source>이 IP로 접속</source>
-        <translation>Join IP</translation>
-    </message>
-    <message>
-        <source>저장</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>복원</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>기본값 부르기</source>
-        <translation>Defaults</translation>
-    </message>
-    <message>
-        <source>기본값으로 설정</source>
-        <translation>Set Default</translation>
     </message>
     <message>
         <source>조종기 플러그인 사용</source>
@@ -498,6 +430,82 @@
     <message>
         <source>이 게임의 ROM 내용 검사</source>
         <translation>Verify This Game&apos;s ROM Contents</translation>
+    </message>
+    <message>
+        <source>보기(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>사용 가능만 보기(&amp;A)</source>
+        <translation>Show &amp;Available Only</translation>
+    </message>
+    <message>
+        <source>이미지 덧 보기(&amp;R)</source>
+        <translation>Image &amp;Rollover</translation>
+    </message>
+    <message>
+        <source>바로 실행(&amp;R)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>실행 및 저장(&amp;U)</source>
+        <translation>R&amp;un &amp;&amp; Save</translation>
+    </message>
+    <message>
+        <source>바탕화면 아이콘 생성(&amp;K)</source>
+        <translation>Des&amp;ktop Shortcut</translation>
+    </message>
+    <message>
+        <source>롬 다시 읽기(&amp;M)</source>
+        <translation>Rescan RO&amp;Ms</translation>
+    </message>
+    <message>
+        <source>게임 개별 설정 사용(&amp;P)</source>
+        <translation>&amp;Per-game config</translation>
+    </message>
+    <message>
+        <source>게임 설정 편집(&amp;G)</source>
+        <translation>&amp;Game Settings...</translation>
+    </message>
+    <message>
+        <source>조종기 설정(&amp;C)</source>
+        <translation>&amp;Controller Settings</translation>
+    </message>
+    <message>
+        <source>트레이너 설정(&amp;T)</source>
+        <translation>&amp;Trainer Settings</translation>
+    </message>
+    <message>
+        <source>렌더러 설정 보기(&amp;N)</source>
+        <translation>Re&amp;nderer Settings</translation>
+    </message>
+    <message>
+        <source>KiVo 출력 보기(&amp;W)</source>
+        <translation>Sho&amp;w output</translation>
+    </message>
+    <message>
+        <source>서버 실행(&amp;S)</source>
+        <translation>Ho&amp;st</translation>
+    </message>
+    <message>
+        <source>이 IP로 접속(&amp;J)</source>
+        <translation>&amp;Join IP</translation>
+    </message>
+    <message>
+        <source>저장(&amp;A)</source>
+        <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>복원(&amp;E)</source>
+        <translation>R&amp;estore</translation>
+    </message>
+    <message>
+        <source>기본값 부르기(&amp;D)</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>기본값으로 설정(&amp;L)</source>
+        <translation>Set Defau&amp;lt</translation>
     </message>
 </context>
 <context>
@@ -706,6 +714,13 @@
     <message>
         <source>도움말</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CRendererChoiceLine</name>
+    <message>
+        <source>게임이 사용할 렌더러: %1</source>
+        <translation>Renderer the game uses: %1</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,10 @@
 #include "app/MessageService.h"
 #include "ui/UrlOpener.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 CHyperLink::CHyperLink(const QString& text, const QUrl& url, QWidget* parent) : QLabel(parent), url_(url) {
     setText(
@@ -12,6 +15,7 @@ CHyperLink::CHyperLink(const QString& text, const QUrl& url, QWidget* parent) : 
     setTextInteractionFlags(Qt::NoTextInteraction);
     setCursor(Qt::PointingHandCursor);
     setToolTip(url.toString());
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool CHyperLink::Open() {
@@ -27,4 +31,25 @@ void CHyperLink::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Open();
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        event->modifiers() == Qt::NoModifier) {
+        Open();
+        return; // taken here: Enter does not reach the dialog's default button
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CHyperLink::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A hyperlink label: shows its text underlined and opens its address when clicked. A failure is
-// reported as "Unable to open hyperlink:\n\n" and a description.
+// A hyperlink label: shows its text underlined and opens its address when clicked, or by
+// keyboard: it takes the focus (Tab) and opens with Enter or Space. A failure is reported as
+// "Unable to open hyperlink:\n\n" and a description.
 
 #include <QLabel>
 #include <QUrl>
@@ -15,6 +16,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override; // the focus frame
 
 private:
     QUrl url_;

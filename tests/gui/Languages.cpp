@@ -320,13 +320,13 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
         today = Walk(f, dlg);
         QVERIFY(f.unexpectedDialogs.isEmpty());
     }
-    QVERIFY(today.filter(QString::fromUtf8("바로 실행")).size() == 1);
+    QVERIFY(today.filter(QString::fromUtf8("바로 실행(&R)")).size() == 1);
 
     LauncherFixture f;
     CLauncherDlg& dlg = Window(f);
     QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_ENGLISH));
     // The open window relabels itself once Qt has delivered the change.
-    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QStringLiteral("Run"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QStringLiteral("&Run"), kWaitMs);
     QCOMPARE(f.IniValue("Program Settings", "Language"), std::string("<missing>")); // written on exit
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Language"), std::string("en"));
     const QStringList english = Walk(f, dlg);
@@ -338,7 +338,7 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
 
     // Back to Korean in the same window: every text as it always was.
     QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_KOREAN));
-    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QString::fromUtf8("바로 실행"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QString::fromUtf8("바로 실행(&R)"), kWaitMs);
     f.messages.messages.clear();
     dlg.SetSettingsChanged(false);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(false);
@@ -348,44 +348,31 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
 
 void Languages::nothingClippedInEitherLanguage_data() {
     QTest::addColumn<int>("language");
-    QTest::addColumn<int>("points"); // 0: the platform's font
-    QTest::newRow("Korean") << int(ID_VIEW_LANGUAGE_KOREAN) << 0;
-    QTest::newRow("English") << int(ID_VIEW_LANGUAGE_ENGLISH) << 0;
-    QTest::newRow("English 11 pt") << int(ID_VIEW_LANGUAGE_ENGLISH) << 11;
+    QTest::addColumn<int>("points");
+    for (int points : {9, 11, 13}) {
+        QTest::addRow("Korean %d pt", points) << int(ID_VIEW_LANGUAGE_KOREAN) << points;
+        QTest::addRow("English %d pt", points) << int(ID_VIEW_LANGUAGE_ENGLISH) << points;
+    }
 }
 
+// The main window's template is in dialog units of its font, so it grows with the font: nothing
+// is cut at the usual desktop sizes, in either language.
 void Languages::nothingClippedInEitherLanguage() {
     QFETCH(int, language);
     QFETCH(int, points);
-    if (points > 0) {
-        QFont font = QApplication::font();
-        font.setPointSize(points);
-        QApplication::setFont(font);
-    }
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
     LauncherFixture f;
     CLauncherDlg& dlg = Window(f);
     QVERIFY(Choose(dlg, language));
     QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW),
-                              language == ID_VIEW_LANGUAGE_ENGLISH ? QStringLiteral("Run")
-                                                                   : QString::fromUtf8("바로 실행"),
+                              language == ID_VIEW_LANGUAGE_ENGLISH ? QStringLiteral("&Run")
+                                                                   : QString::fromUtf8("바로 실행(&R)"),
                               kWaitMs);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_SHOW_RENDERER))->click();
-    if (points == 0) {
-        const QStringList mainWindow = Clipped(&dlg);
-        QVERIFY2(mainWindow.isEmpty(), qPrintable(mainWindow.join(QLatin1Char('\n'))));
-    } else {
-        // The main window's fixed template is too narrow for some Korean texts at this size too;
-        // English must clip no control that Korean does not.
-        QList<QWidget*> english, korean;
-        const QStringList englishTexts = Clipped(&dlg, &english);
-        QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_KOREAN));
-        QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QString::fromUtf8("바로 실행"), kWaitMs);
-        Clipped(&dlg, &korean);
-        for (int i = 0; i < english.size(); ++i)
-            QVERIFY2(korean.contains(english[i]), qPrintable(englishTexts[i]));
-        QVERIFY(Choose(dlg, language));
-        QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QStringLiteral("Run"), kWaitMs);
-    }
+    const QStringList mainWindow = Clipped(&dlg);
+    QVERIFY2(mainWindow.isEmpty(), qPrintable(mainWindow.join(QLatin1Char('\n'))));
     QStringList clipped;
     auto record = [&f, &clipped](std::function<void(QDialog&)> inside = {}) {
         f.AnswerNextDialog([&clipped, inside](QDialog& d) {
@@ -435,7 +422,7 @@ void Languages::choiceSurvivesARestart() {
     CLauncherApp app;
     app.InitInstance();
     QVERIFY(app.DialogRun());
-    QCOMPARE(runNow, QStringLiteral("Run"));
+    QCOMPARE(runNow, QStringLiteral("&Run"));
     QVERIFY(ticked);
     QCOMPARE(InstalledLanguage(), UiLanguage::English);
 }

@@ -57,7 +57,7 @@ void LauncherMenus::menuBarTextsAndIds() {
     QStringList titles;
     for (QAction* a : bar->actions())
         titles << a->text();
-    QCOMPARE(titles, QStringList({"파일(&F)", "옵션(&O)", "보기", "도움말(&H)"}));
+    QCOMPARE(titles, QStringList({"파일(&F)", "옵션(&O)", "보기(&V)", "도움말(&H)"}));
 
     const std::pair<int, const char*> items[] = {
         {32773, "저장 및 실행(&R)"},
@@ -69,8 +69,8 @@ void LauncherMenus::menuBarTextsAndIds() {
         {32798, "출력 보기 및 로그 작성(&W)"},
         {32799, "즐겨쓰는 콤보 편집(&E)"},
         {32785, "시작 시 선택 게임실행(&g)"},
-        {32788, "사용 가능만 보기"},
-        {32787, "이미지 덧 보기"},
+        {32788, "사용 가능만 보기(&A)"},
+        {32787, "이미지 덧 보기(&R)"},
         {32771, "대하여(&A)"},
         {16, "KivoGui에 대하여(&K)"},
     };
@@ -145,22 +145,22 @@ void LauncherMenus::controlTextsAndStartStates() {
     CLauncherDlg& dlg = f.Build();
     QCOMPARE(dlg.windowTitle().left(21), QStringLiteral("KiVo GUI (Window Fix)"));
     const std::pair<int, const char*> texts[] = {
-        {1001, "바로 실행"},
-        {1006, "실행 및 저장"},
-        {1216, "바탕화면 아이콘 생성"},
-        {1007, "롬 다시 읽기"},
-        {1041, "게임 개별 설정 사용"},
-        {1043, "게임 설정 편집"},
-        {1065, "조종기 설정"},
-        {1122, "트레이너 설정"},
-        {1013, "렌더러 설정 보기"},
-        {1033, "KiVo 출력 보기"},
-        {1236, "서버 실행"},
-        {1235, "이 IP로 접속"},
-        {1042, "저장"},
-        {1046, "복원"},
-        {1047, "기본값 부르기"},
-        {1058, "기본값으로 설정"},
+        {1001, "바로 실행(&R)"},
+        {1006, "실행 및 저장(&U)"},
+        {1216, "바탕화면 아이콘 생성(&K)"},
+        {1007, "롬 다시 읽기(&M)"},
+        {1041, "게임 개별 설정 사용(&P)"},
+        {1043, "게임 설정 편집(&G)"},
+        {1065, "조종기 설정(&C)"},
+        {1122, "트레이너 설정(&T)"},
+        {1013, "렌더러 설정 보기(&N)"},
+        {1033, "KiVo 출력 보기(&W)"},
+        {1236, "서버 실행(&S)"},
+        {1235, "이 IP로 접속(&J)"},
+        {1042, "저장(&A)"},
+        {1046, "복원(&E)"},
+        {1047, "기본값 부르기(&D)"},
+        {1058, "기본값으로 설정(&L)"},
     };
     for (auto [id, text] : texts) {
         auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(&dlg, id));

@@ -1,10 +1,12 @@
-// The main dialog's settings and layout: a round trip through a real close, the File > Exit road,
-// minimising, the offsets replayed at start, the minimum size, the toggles that only touch
-// settings and controls.
+// The main dialog's settings and layout: a round trip through a real close by either way of
+// closing, the question about unsaved changes before closing, the maximised state, minimising,
+// the offsets replayed at start, the minimum size, the toggles that only touch settings and controls.
 
 #include "app/FileIO.h"
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/LauncherLayout.h"
+#include "launch/gui/GameConfigPane.h"
+#include "renderer/gui/PropertyPage.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
 #include "ui/CtrlId.h"
@@ -13,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -28,20 +31,40 @@ const char* kBaseIni = "[Version]\r\nIni version=1.5\r\n";
 class LauncherSettings : public QObject {
     Q_OBJECT
 private slots:
+    void roundTripThroughClose_data();
     void roundTripThroughClose();
-    void exitKeepsCloseSettings();
+    void closeAsksAboutUnsavedChanges_data();
+    void closeAsksAboutUnsavedChanges();
+    void maximisedWindowComesBackMaximised();
     void minimisingKeepsOffsets();
     void offsetsGrowWindowAndMoveControls();
     void windowNotSmallerThanInitialLayout();
     void networkControlsEnableEachOther();
     void showOutputStoresAtOnce();
     void rendererPaneWidensWithoutCountingOffsets();
-    void rendererPaneRefusedOnNarrowScreen();
+    void rendererPaneTakesWidthFromTheList();
 };
 
+// The close button and File > Exit.
+void CloseBy(LauncherFixture& f, bool exitCommand) {
+    if (exitCommand)
+        QVERIFY(SendCommand(&f.Dialog(), ID_FILE_EXIT));
+    else
+        f.CloseWindow();
+}
+
+void LauncherSettings::roundTripThroughClose_data() {
+    QTest::addColumn<bool>("exitCommand");
+    QTest::newRow("close button") << false;
+    QTest::newRow("File > Exit") << true;
+}
+
 void LauncherSettings::roundTripThroughClose() {
+    QFETCH(bool, exitCommand);
     LauncherFixture f;
     CLauncherDlg& dlg = f.Build();
+    const QPoint place = dlg.pos() + QPoint(30, 20);
+    dlg.move(place);
     const QSize start = dlg.size();
     const QSize listStart = dlg.GameList()->size();
     dlg.resize(start + QSize(200, 100));
@@ -55,8 +78,10 @@ void LauncherSettings::roundTripThroughClose() {
     QVERIFY(SendCommand(&dlg, IDC_SHOW_OUTPUT));
     QVERIFY(SendCommand(&dlg, ID_VIEW_SELECTED_AT_START));
     QVERIFY(SendCommand(&dlg, ID_OPTIONS_WRITE_LOG));
-    f.CloseWindow();
+    f.messages.messages.clear(); // those of the start (no dats)
+    CloseBy(f, exitCommand);
     QVERIFY(!dlg.isVisible());
+    QVERIFY2(f.messages.messages.empty(), f.messages.Texts().empty() ? "" : f.messages.Texts()[0].c_str());
     f.Destroy();
 
     const std::pair<const char*, const char*> expected[] = {
@@ -65,6 +90,9 @@ void LauncherSettings::roundTripThroughClose() {
     };
     for (auto [key, value] : expected)
         QCOMPARE(f.IniValue("Program Settings", key), std::string(value));
+    QCOMPARE(f.IniValue("Program Settings", "X Position"), std::to_string(place.x()));
+    QCOMPARE(f.IniValue("Program Settings", "Y Position"), std::to_string(place.y()));
+    QCOMPARE(f.IniValue("Program Settings", "Maximized"), std::string("0"));
     QCOMPARE(f.IniValue("Options", "PreviousSel"), std::string("12"));
     QCOMPARE(f.IniValue("Options", "ShowOutput"), std::string("1"));
     QCOMPARE(f.IniValue("Options", "ShowSelectedAtStart"), std::string("1"));
@@ -72,6 +100,8 @@ void LauncherSettings::roundTripThroughClose() {
     QVERIFY(f.IniText().find("\r\n") != std::string::npos);
 
     CLauncherDlg& again = f.Build();
+    QCOMPARE(again.pos(), place);
+    QVERIFY(!again.isMaximized());
     QCOMPARE(again.size(), start + QSize(200, 100));
     QCOMPARE(again.XOffset(), 200);
     QCOMPARE(again.YOffset(), 100);
@@ -86,26 +116,82 @@ void LauncherSettings::roundTripThroughClose() {
     QVERIFY(GetCommand(&again, ID_OPTIONS_WRITE_LOG)->isChecked());
 }
 
-void LauncherSettings::exitKeepsCloseSettings() {
+void LauncherSettings::closeAsksAboutUnsavedChanges_data() {
+    QTest::addColumn<bool>("exitCommand");
+    QTest::addColumn<int>("answer");
+    for (bool exit : {false, true}) {
+        const char* way = exit ? "File > Exit" : "close button";
+        QTest::addRow("%s, Yes", way) << exit << int(MsgAnswer::Yes);
+        QTest::addRow("%s, No", way) << exit << int(MsgAnswer::No);
+        QTest::addRow("%s, Cancel", way) << exit << int(MsgAnswer::Cancel);
+    }
+}
+
+// A renderer value changed and the window closed: "Save settings" as when the game is left, with
+// Cancel beside Yes and No. Yes saves the shown configuration, No drops it; both close the window
+// and store the session's settings. Cancel keeps the window open with the change, storing nothing.
+void LauncherSettings::closeAsksAboutUnsavedChanges() {
+    QFETCH(bool, exitCommand);
+    QFETCH(int, answer);
     LauncherFixture f;
-    f.WriteIni(std::string(kBaseIni) +
-               "[Program Settings]\r\nX Offset=30\r\nY Offset=20\r\nColWidth 1=100\r\n");
+    f.WriteIni(std::string(kBaseIni) + "[Program Settings]\r\nX Offset=30\r\n");
     CLauncherDlg& dlg = f.Build();
-    QCOMPARE(dlg.XOffset(), 30);
-    dlg.resize(dlg.size() + QSize(50, 40));
+    const std::optional<std::string> before = f.dir.Read("rcfg/defaultD3D.cfg");
+    QWidget* d3d = dlg.ConfigPane()->Page(0);
+    static_cast<QAbstractButton*>(GetDlgItem(d3d, IDC_PP_DITHERING))->click(); // page modified
+    dlg.resize(dlg.size() + QSize(50, 0));
     dlg.GameList()->SetColumnWidth(1, 222);
-    QVERIFY(SendCommand(&dlg, ID_VIEW_SELECTED_AT_START));
-    QVERIFY(SendCommand(&dlg, ID_FILE_EXIT));
+
+    f.messages.messages.clear(); // those of the start (no dats)
+    f.messages.answers.push_back(MsgAnswer(answer));
+    CloseBy(f, exitCommand);
+    QCOMPARE(f.messages.messages.size(), size_t(1));
+    const RecordedMessage& asked = f.messages.messages.front();
+    QCOMPARE(asked.text, std::string("Save settings"));
+    QCOMPARE(asked.caption, std::string("Save"));
+    QCOMPARE(int(asked.buttons), int(MsgButtons::YesNoCancel));
+    const std::optional<std::string> after = f.dir.Read("rcfg/defaultD3D.cfg");
+    QCOMPARE(after != before, answer == int(MsgAnswer::Yes));
+
+    if (answer == int(MsgAnswer::Cancel)) {
+        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.ConfigPane()->ConfigChanged()); // the change is still there
+        QCOMPARE(dlg.Settings().GetValue("Program Settings", "ColWidth 1"), std::string());
+        // Closing again asks again.
+        f.messages.answers.push_back(MsgAnswer::No);
+        CloseBy(f, exitCommand);
+        QCOMPARE(f.messages.messages.size(), size_t(2));
+    }
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(dlg.result(), int(QDialog::Rejected));
     f.Destroy();
-    QCOMPARE(f.IniValue("Program Settings", "X Offset"), std::string("30"));
-    QCOMPARE(f.IniValue("Program Settings", "Y Offset"), std::string("20"));
-    QCOMPARE(f.IniValue("Program Settings", "ColWidth 1"), std::string("100"));
-    QCOMPARE(f.IniValue("Program Settings", "Sort Col"), std::string("<missing>"));
-    QCOMPARE(f.IniValue("Options", "PreviousSel"), std::string("<missing>"));
-    // The toggle reached the disk all the same.
-    QCOMPARE(f.IniValue("Options", "ShowSelectedAtStart"), std::string("1"));
+    QCOMPARE(f.IniValue("Program Settings", "X Offset"), std::string("80"));
+    QCOMPARE(f.IniValue("Program Settings", "ColWidth 1"), std::string("222"));
+}
+
+// Closed while maximised: the normal size and place are stored with Maximized=1, and the next
+// start comes back maximised over that normal geometry.
+void LauncherSettings::maximisedWindowComesBackMaximised() {
+    LauncherFixture f;
+    f.WriteIni(std::string(kBaseIni) + "[Program Settings]\r\nX Offset=40\r\nY Offset=10\r\n");
+    CLauncherDlg& dlg = f.Build();
+    const QSize normal = dlg.size();
+    const QPoint place = dlg.pos();
+    dlg.showMaximized();
+    QTRY_VERIFY(dlg.isMaximized());
+    QTRY_VERIFY(dlg.width() > normal.width());
+    f.CloseWindow();
+    f.Destroy();
+    QCOMPARE(f.IniValue("Program Settings", "Maximized"), std::string("1"));
+    QCOMPARE(f.IniValue("Program Settings", "X Offset"), std::string("40"));
+    QCOMPARE(f.IniValue("Program Settings", "Y Offset"), std::string("10"));
+    QCOMPARE(f.IniValue("Program Settings", "X Position"), std::to_string(place.x()));
+    QCOMPARE(f.IniValue("Program Settings", "Y Position"), std::to_string(place.y()));
+
+    CLauncherDlg& again = f.Build();
+    QTRY_VERIFY(again.isMaximized());
+    again.showNormal();
+    QTRY_COMPARE(again.size(), normal);
+    QCOMPARE(again.pos(), place);
 }
 
 void LauncherSettings::minimisingKeepsOffsets() {
@@ -213,7 +299,7 @@ void LauncherSettings::rendererPaneWidensWithoutCountingOffsets() {
     for (int id : buttons)
         QVERIFY(!GetDlgItem(&dlg, id)->isHidden());
     QCOMPARE(dlg.XOffset(), 0);
-    QCOMPARE(dlg.GameList()->width(), DluToPixels(kListRect).width());
+    QCOMPARE(dlg.GameList()->width(), dlg.Units().ToPixels(kListRect).width());
 
     QVERIFY(SendCommand(&dlg, IDC_SHOW_RENDERER));
     QCOMPARE(dlg.size(), narrow);
@@ -221,18 +307,22 @@ void LauncherSettings::rendererPaneWidensWithoutCountingOffsets() {
     QCOMPARE(dlg.XOffset(), 0);
 }
 
-void LauncherSettings::rendererPaneRefusedOnNarrowScreen() {
+// Restored wider than the screen leaves room for the pane: the list gives up what the pane needs
+// and the window lies on the screen; the user's added width stays as it was.
+void LauncherSettings::rendererPaneTakesWidthFromTheList() {
     LauncherFixture f;
     f.WriteDat("game", 1, "Game");
-    // Wider than the offscreen screen once the panel is added.
     f.WriteIni(std::string(kBaseIni) + "[Program Settings]\r\nX Offset=400\r\n[Options]\r\nShowConfig=1\r\n");
     CLauncherDlg& dlg = f.Build();
-    QVERIFY(!Checked(&dlg, IDC_SHOW_RENDERER));
-    QCOMPARE(dlg.width(), GetDlgItem(&dlg, IDC_GROWSIZE)->x());
-    QCOMPARE(dlg.Settings().GetValue("Options", "ShowConfig"), std::string("0"));
-    QCOMPARE(f.messages.Texts(), std::vector<std::string>{
-                                     "Cannot display renderer config\nReduce KiVoGUI's width and try again"});
+    QVERIFY2(f.messages.messages.empty(), f.messages.Texts().empty() ? "" : f.messages.Texts()[0].c_str());
+    QVERIFY(Checked(&dlg, IDC_SHOW_RENDERER));
+    const QRect area = dlg.screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(dlg.frameGeometry()));
+    QVERIFY(dlg.GameList()->width() < dlg.Units().ToPixels(kListRect).width() + 400);
     QCOMPARE(dlg.XOffset(), 400);
+    f.CloseWindow();
+    f.Destroy();
+    QCOMPARE(f.IniValue("Program Settings", "X Offset"), std::string("400"));
 }
 
 QTEST_MAIN(LauncherSettings)

@@ -374,6 +374,10 @@ void LauncherStartup::screenshotCommandWritesPicture() {
         QSKIP("KiVoGUI is not built");
     LauncherFixture f;
     f.WriteDat("sfex", 1, "Street Fighter EX");
+    // A start would store the rollover time and the pane's state: a picture of the window stores
+    // nothing in the user's file.
+    const std::string ini = "[Version]\r\nIni version=1.5\r\n[Options]\r\nShowConfig=1\r\n";
+    f.WriteIni(ini);
     const QString png = QString::fromStdString(f.dir / "main.png");
     QProcess p;
     p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -383,6 +387,7 @@ void LauncherStartup::screenshotCommandWritesPicture() {
     QCOMPARE(p.exitCode(), 0);
     QImage picture(png);
     QVERIFY(!picture.isNull());
+    QCOMPARE(f.IniText(), ini);
 
     // The picture is the window as a dialog built here lays it out.
     CLauncherDlg& dlg = f.Build();

@@ -73,7 +73,9 @@ void CLauncherApp::RunOn(const std::string& programDir) {
     // 11. The dialog's store writes KiVoGUI.ini now if it was changed; the app's own store, never
     // changed, is released with the application object. A failed write is told once: the
     // settings of the session would otherwise be lost without a word.
-    if (dialog_ && !ProgramSettings::Save(dialog_->Settings()))
+    if (dialog_ && !writesSettings_)
+        dialog_->Settings().SetAutoSave(false);
+    else if (dialog_ && !ProgramSettings::Save(dialog_->Settings()))
         ShowMessage(ProgramSettings::NotSavedMessage(programDir), std::string(), MsgButtons::Ok,
                     MsgIcon::Stop);
     dialog_.reset();

@@ -24,6 +24,10 @@ public:
     // Off: no folder chooser at start (an unattended run); no folder then means "not found".
     void SetMayAskForFolder(bool mayAsk) { mayAskForFolder_ = mayAsk; }
 
+    // Off: KiVoGUI.ini is never written (an unattended picture of the window must not change the
+    // user's settings, a refused renderer pane included).
+    void SetWritesSettings(bool writes) { writesSettings_ = writes; }
+
     // What happened, for callers and tests.
     bool EmulatorFound() const { return emulatorFound_; }
     bool DialogRun() const { return dialogRun_; }
@@ -37,6 +41,7 @@ private:
 
     std::string executableDir_;
     bool mayAskForFolder_ = true;
+    bool writesSettings_ = true;
     CIniFile settings_;
     std::unique_ptr<CLauncherDlg> dialog_;
     std::function<void(CLauncherDlg&)> onShown_;

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!screenshot.empty()) {
         launcher.SetMayAskForFolder(false);
+        launcher.SetWritesSettings(false);
         launcher.SetOnShown([&screenshot, &status](CLauncherDlg& dlg) {
             dlg.GameListLogic()->WaitForLoad(); // the picture shows the list, not its progress
             if (!dlg.grab().save(QString::fromStdString(screenshot))) {

@@ -356,18 +356,28 @@ void CGameList::ApplySort(int column, bool ascending) {
 }
 
 bool CGameList::OfferSave() {
+    return Offer(MsgButtons::YesNo).has_value();
+}
+
+bool CGameList::OfferSaveOrCancel() {
+    return Offer(MsgButtons::YesNoCancel) != MsgAnswer::Cancel;
+}
+
+std::optional<MsgAnswer> CGameList::Offer(MsgButtons buttons) {
     const bool changed = dlg_.SettingsChanged() || (hooks_.configChanged && hooks_.configChanged());
     if (!changed) {
         lostName_.clear();
-        return false;
+        return std::nullopt;
     }
-    if (ShowMessage("Save settings", "Save", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes &&
-        hooks_.saveConfig) {
+    const MsgAnswer answer = ShowMessage("Save settings", "Save", buttons, MsgIcon::Question);
+    if (answer == MsgAnswer::Cancel)
+        return answer; // nothing changes: the game and its edits stay as they are
+    if (answer == MsgAnswer::Yes && hooks_.saveConfig) {
         const std::string name = dlg_.RememberedRow() < 0 ? lostName_ : RememberedName();
         hooks_.saveConfig(name.empty() ? std::string("default") : name);
     }
     lostName_.clear();
-    return true;
+    return answer;
 }
 
 // The remembered row is an index, and loads and sorts move rows: without following its game, a

@@ -4,6 +4,7 @@
 // on the dialog's own state (busy flag, remembered row, sort state, filter flag), which the
 // dialog stores on close.
 
+#include "app/MessageService.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/CatalogueLoader.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class CLauncherDlg;
@@ -100,6 +102,9 @@ public:
     // "Save settings" when the game being left changed (the dialog's flag or the hook); saves
     // under that game's set name, or "default", on Yes. True when it was asked.
     bool OfferSave();
+    // The same question with Cancel beside Yes and No, before the window closes: false when the
+    // user cancelled (nothing saved, nothing cleared).
+    bool OfferSaveOrCancel();
 
     GameListHooks& Hooks() { return hooks_; }
     const std::string& AuditText() const { return auditText_; }
@@ -117,6 +122,8 @@ private:
     // After rows moved: the remembered row follows the game whose configuration is loaded.
     void FollowRememberedGame(const std::string& rememberedName);
     std::string RememberedName() const;
+    // The question and the save on Yes; nothing when the configuration is unchanged.
+    std::optional<MsgAnswer> Offer(MsgButtons buttons);
 
     CLauncherDlg& dlg_;
     CListCtrlEx* list_;

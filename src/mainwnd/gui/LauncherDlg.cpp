@@ -12,14 +12,19 @@
 #include "launch/gui/LaunchCommands.h"
 #include "mainwnd/gui/AboutDlg.h"
 #include "mainwnd/gui/GameList.h"
+#include "mainwnd/gui/LauncherKeyboard.h"
 #include "mainwnd/gui/LauncherLayout.h"
+#include "mainwnd/gui/LauncherPlacement.h"
 #include "mainwnd/gui/ScreenshotPanel.h"
 #include "mainwnd/gui/VerifyCommands.h"
 #include "platform/ProgramDirectory.h"
 #include "renderer/RendererMigration.h"
+#include "renderer/gui/DlgPropSheet.h"
+#include "renderer/gui/RendererChoiceLine.h"
 #include "trainer/TrainerIni.h"
 #include "trainer/gui/TrainerCommands.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogUnits.h"
 #include "ui/GameListModel.h"
 #include "ui/InstanceChecker.h"
 #include "ui/IpAddressCtrl.h"
@@ -28,9 +33,11 @@
 #include "ui/ResourceIds.h"
 #include "ui/StatusIcons.h"
 #include "ui/StringTable.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Translation.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -96,7 +103,7 @@ std::string AboutStandInText() {
 } // namespace
 
 CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
-    : QDialog(parent), programDir_(std::move(programDir)) {
+    : QDialog(parent), programDir_(std::move(programDir)), units_(DialogUnits::Of(this)) {
     setCtrlId(this, IDD_LAUNCHER);
     setWindowTitle(Q(kLauncherCaption));
     setWindowIcon(MainIcon());
@@ -121,7 +128,12 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     hooks.loadConfig = [this](const std::string& name) { configPane_->LoadGameConfig(name); };
     gameList_->Attach();
     (new CVerifyCommands(*this))->Attach();
-    const QSize client = DluToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
+    // The line naming the renderer the game will use, above the pages.
+    QWidget* area = GetDlgItem(this, IDC_RENDERER_AREA);
+    if (auto* box = qobject_cast<QBoxLayout*>(area->layout()))
+        box->insertWidget(0, new CRendererChoiceLine(*configPane_->Sheet(), area));
+    keyboard_ = new CLauncherKeyboard(*this, *list_);
+    const QSize client = units_.ToPixels(QSize(kClientWidthDlu, kClientHeightDlu));
     resize(client.width(), client.height() + menuBarHeight_);
     prevClient_ = ClientSize();
     PlaceSizeGrip();
@@ -176,7 +188,7 @@ QPushButton* CLauncherDlg::AddButton(int id, const char* text, const QRect& dlu)
     SetTrText(b, kContext, text);
     b->setAutoDefault(false);
     setCtrlId(b, id);
-    b->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
+    b->setGeometry(units_.ToPixels(dlu).translated(0, menuBarHeight_));
     return b;
 }
 
@@ -184,7 +196,7 @@ QCheckBox* CLauncherDlg::AddCheck(int id, const char* text, const QRect& dlu) {
     auto* c = new QCheckBox(this);
     SetTrText(c, kContext, text);
     setCtrlId(c, id);
-    c->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
+    c->setGeometry(units_.ToPixels(dlu).translated(0, menuBarHeight_));
     return c;
 }
 
@@ -192,7 +204,7 @@ QLabel* CLauncherDlg::AddMarker(int id, const char* text, const QRect& dlu) {
     auto* l = new QLabel(this);
     SetTrText(l, kContext, text);
     setCtrlId(l, id);
-    l->setGeometry(DluToPixels(dlu).translated(0, menuBarHeight_));
+    l->setGeometry(units_.ToPixels(dlu).translated(0, menuBarHeight_));
     l->hide();
     return l;
 }
@@ -224,10 +236,10 @@ void CLauncherDlg::CreateMenus() {
     add(options, ID_OPTIONS_CREATE_AUDIT, QT_TR_NOOP("audit파일 생성(&a)"));
     add(options, ID_OPTIONS_WRITE_LOG, QT_TR_NOOP("출력 보기 및 로그 작성(&W)"), true);
     add(options, ID_OPTIONS_FAV_COMBOS, QT_TR_NOOP("즐겨쓰는 콤보 편집(&E)"));
-    QMenu* view = addMenu(QT_TR_NOOP("보기"));
+    QMenu* view = addMenu(QT_TR_NOOP("보기(&V)"));
     add(view, ID_VIEW_SELECTED_AT_START, QT_TR_NOOP("시작 시 선택 게임실행(&g)"), true);
-    add(view, ID_VIEW_SHOW_AVAILABLE, QT_TR_NOOP("사용 가능만 보기"), true);
-    add(view, ID_VIEW_IMAGE_ROLLOVER, QT_TR_NOOP("이미지 덧 보기"), true);
+    add(view, ID_VIEW_SHOW_AVAILABLE, QT_TR_NOOP("사용 가능만 보기(&A)"), true);
+    add(view, ID_VIEW_IMAGE_ROLLOVER, QT_TR_NOOP("이미지 덧 보기(&R)"), true);
     view->addSeparator();
     AddLanguageMenu(view, settings_);
     QMenu* help = addMenu(QT_TR_NOOP("도움말(&H)"));
@@ -269,45 +281,45 @@ void CLauncherDlg::CreateContextMenu() {
 void CLauncherDlg::CreateControls() {
     list_ = new CListCtrlEx(this);
     setCtrlId(list_, IDC_GAME_LIST);
-    list_->setGeometry(DluToPixels(kListRect).translated(0, menuBarHeight_));
+    list_->setGeometry(units_.ToPixels(kListRect).translated(0, menuBarHeight_));
 
     auto* shotLabel = AddMarker(0, QT_TR_NOOP("스크린 샷"), kScreenshotLabelRect);
     shotLabel->setObjectName(QStringLiteral("screenshotLabel"));
     screenshots_ = new CScreenshotPanel(this, programDir_, settings_);
-    screenshots_->Control()->move(DluToPixels(kScreenshotRect.topLeft()) + QPoint(0, menuBarHeight_));
+    screenshots_->Control()->move(units_.ToPixels(kScreenshotRect.topLeft()) + QPoint(0, menuBarHeight_));
 
-    QPushButton* runNow = AddButton(IDC_RUN_NOW, QT_TR_NOOP("바로 실행"), kRunNowRect);
+    QPushButton* runNow = AddButton(IDC_RUN_NOW, QT_TR_NOOP("바로 실행(&R)"), kRunNowRect);
     runNow->setDefault(true);
-    AddButton(IDC_RUN_AND_SAVE, QT_TR_NOOP("실행 및 저장"), kRunAndSaveRect);
-    AddButton(IDC_CREATE_SHORTCUT, QT_TR_NOOP("바탕화면 아이콘 생성"), kShortcutRect);
-    AddButton(IDC_REREAD_ROMS, QT_TR_NOOP("롬 다시 읽기"), kRereadRect);
-    AddCheck(IDC_USE_GAME_SETTINGS, QT_TR_NOOP("게임 개별 설정 사용"), kUseGameSettingsRect);
-    AddButton(IDC_EDIT_GAME_SETTINGS, QT_TR_NOOP("게임 설정 편집"), kEditGameSettingsRect);
-    AddButton(IDC_CONTROLLER_SETTINGS, QT_TR_NOOP("조종기 설정"), kControllerRect);
+    AddButton(IDC_RUN_AND_SAVE, QT_TR_NOOP("실행 및 저장(&U)"), kRunAndSaveRect);
+    AddButton(IDC_CREATE_SHORTCUT, QT_TR_NOOP("바탕화면 아이콘 생성(&K)"), kShortcutRect);
+    AddButton(IDC_REREAD_ROMS, QT_TR_NOOP("롬 다시 읽기(&M)"), kRereadRect);
+    AddCheck(IDC_USE_GAME_SETTINGS, QT_TR_NOOP("게임 개별 설정 사용(&P)"), kUseGameSettingsRect);
+    AddButton(IDC_EDIT_GAME_SETTINGS, QT_TR_NOOP("게임 설정 편집(&G)"), kEditGameSettingsRect);
+    AddButton(IDC_CONTROLLER_SETTINGS, QT_TR_NOOP("조종기 설정(&C)"), kControllerRect);
     QCheckBox* useTrainer = AddCheck(IDC_USE_TRAINER, "", kUseTrainerRect);
     useTrainer->hide();
     useTrainer->setEnabled(false);
-    AddButton(IDC_TRAINER_SETTINGS, QT_TR_NOOP("트레이너 설정"), kTrainerRect);
+    AddButton(IDC_TRAINER_SETTINGS, QT_TR_NOOP("트레이너 설정(&T)"), kTrainerRect);
     QPushButton* showRenderer =
-        AddButton(IDC_SHOW_RENDERER, QT_TR_NOOP("렌더러 설정 보기"), kShowRendererRect);
+        AddButton(IDC_SHOW_RENDERER, QT_TR_NOOP("렌더러 설정 보기(&N)"), kShowRendererRect);
     showRenderer->setCheckable(true); // a push-like check box
-    AddCheck(IDC_SHOW_OUTPUT, QT_TR_NOOP("KiVo 출력 보기"), kShowOutputRect);
-    AddCheck(IDC_RUN_SERVER, QT_TR_NOOP("서버 실행"), kRunServerRect);
-    AddCheck(IDC_CONNECT_TO_IP, QT_TR_NOOP("이 IP로 접속"), kConnectRect);
+    AddCheck(IDC_SHOW_OUTPUT, QT_TR_NOOP("KiVo 출력 보기(&W)"), kShowOutputRect);
+    AddCheck(IDC_RUN_SERVER, QT_TR_NOOP("서버 실행(&S)"), kRunServerRect);
+    AddCheck(IDC_CONNECT_TO_IP, QT_TR_NOOP("이 IP로 접속(&J)"), kConnectRect);
     address_ = new CIpAddressCtrl(this);
     setCtrlId(address_, IDC_SERVER_ADDRESS);
-    address_->setGeometry(DluToPixels(kAddressRect).translated(0, menuBarHeight_));
+    address_->setGeometry(units_.ToPixels(kAddressRect).translated(0, menuBarHeight_));
     address_->setEnabled(false);
-    AddButton(IDC_SAVE_CONFIG, QT_TR_NOOP("저장"), kSaveRect);
-    AddButton(IDC_RESTORE_CONFIG, QT_TR_NOOP("복원"), kRestoreRect);
-    AddButton(IDC_LOAD_DEFAULTS, QT_TR_NOOP("기본값 부르기"), kLoadDefaultsRect);
-    AddButton(IDC_SET_AS_DEFAULT, QT_TR_NOOP("기본값으로 설정"), kSetAsDefaultRect);
+    AddButton(IDC_SAVE_CONFIG, QT_TR_NOOP("저장(&A)"), kSaveRect);
+    AddButton(IDC_RESTORE_CONFIG, QT_TR_NOOP("복원(&E)"), kRestoreRect);
+    AddButton(IDC_LOAD_DEFAULTS, QT_TR_NOOP("기본값 부르기(&D)"), kLoadDefaultsRect);
+    AddButton(IDC_SET_AS_DEFAULT, QT_TR_NOOP("기본값으로 설정(&L)"), kSetAsDefaultRect);
     for (int id : kPanelButtons)
         GetDlgItem(this, id)->hide();
 
     auto* area = new QFrame(this);
     setCtrlId(area, IDC_RENDERER_AREA);
-    area->setGeometry(DluToPixels(kRendererAreaRect).translated(0, menuBarHeight_));
+    area->setGeometry(units_.ToPixels(kRendererAreaRect).translated(0, menuBarHeight_));
     area->hide();
     AddMarker(IDC_GROWSIZE, "Growsize", kGrowsizeRect);
     AddMarker(IDC_MINSIZE, "min size", kMinsizeRect);
@@ -369,9 +381,18 @@ void CLauncherDlg::ConnectCommands() {
 // Initialisation
 
 void CLauncherDlg::setVisible(bool visible) {
-    if (visible && !initialised_)
+    const bool first = visible && !initialised_;
+    if (first)
         InitDialog();
     QDialog::setVisible(visible);
+    // The frame is known once the window is shown: the pane's room and the placement are checked
+    // with it.
+    if (first && !isMaximized()) {
+        auto* pane = static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_RENDERER));
+        if (pane->isChecked() && frameGeometry().width() > AvailableAreaUnder(frameGeometry()).width())
+            ApplyRendererPane();
+        KeepOnScreen(this);
+    }
 }
 
 void CLauncherDlg::InitDialog() {
@@ -432,17 +453,30 @@ void CLauncherDlg::InitDialog() {
     const int yo = PS::ReadInt(settings_, PS::kYOffset);
     ResizeClient(GrownExtent(ClientSize().width(), xo), GrownExtent(ClientSize().height(), yo));
 
+    // The stored position first, so the pane below finds room on the screen the window will be on.
+    const std::string storedX = PS::ReadText(settings_, PS::kXPosition);
+    const std::string storedY = PS::ReadText(settings_, PS::kYPosition);
+    const bool hasPosition = !storedX.empty() && !storedY.empty();
+    if (hasPosition)
+        move(ParseLeadingInt(storedX), ParseLeadingInt(storedY));
+
     // 13.
     static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_RENDERER))
         ->setChecked(PS::ReadInt(settings_, PS::kShowConfig) != 0);
     ApplyRendererPane();
 
-    // 14. Centred on the desktop.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // 14. Centred on the desktop the first time; later where it was, brought back onto a screen
+    // when that position is off every screen now.
+    if (hasPosition) {
+        KeepOnScreen(this);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
         r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
+        move(BroughtInto(r, screen->availableGeometry()).topLeft());
     }
+    RememberNormalGeometry();
+    if (PS::ReadInt(settings_, PS::kMaximized) == 1)
+        setWindowState(windowState() | Qt::WindowMaximized); // applied as the window is shown
 
     // 15.
     InitGameList();
@@ -674,10 +708,10 @@ void CLauncherDlg::OnShowRenderer() {
     ApplyRendererPane();
 }
 
-// The exit command ends the dialog at once: no close handling, so the close settings stay as
-// they were (toggled settings are already in the store).
+// The exit command closes the window as its close button does: the same question about unsaved
+// changes, the same settings stored.
 void CLauncherDlg::OnExit() {
-    done(QDialog::Rejected);
+    close();
 }
 
 // Every text the window keeps open is set again in the language just installed.
@@ -698,6 +732,7 @@ void CLauncherDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     menuBar_->setGeometry(0, 0, width(), menuBarHeight_);
     OnSize(ClientSize());
+    RememberNormalGeometry();
 }
 
 void CLauncherDlg::changeEvent(QEvent* event) {
@@ -756,40 +791,62 @@ void CLauncherDlg::PlaceSizeGrip() {
         sizeGrip_->move(width() - sizeGrip_->width(), height() - sizeGrip_->height());
 }
 
+void CLauncherDlg::ShiftRightColumns(int dx) {
+    for (int id : kMoveRight)
+        if (QWidget* w = GetDlgItem(this, id))
+            w->move(w->x() + dx, w->y());
+    list_->resize(list_->width() + dx, list_->height());
+}
+
 void CLauncherDlg::ApplyRendererPane() {
     auto* toggle = static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_RENDERER));
     const bool show = toggle->isChecked();
     for (int id : kPanelButtons)
         GetDlgItem(this, id)->setVisible(show);
 
+    layoutReady_ = false; // the pane's own moves are no user resize
+    // The width the list lent the pane the last time goes back to it.
+    ShiftRightColumns(paneTakenWidth_);
+    paneTakenWidth_ = 0;
+
     const QWidget* grow = GetDlgItem(this, IDC_GROWSIZE);
     const QWidget* min = GetDlgItem(this, IDC_MINSIZE);
     const int gap = grow->x() - (toggle->x() + toggle->width());
-    const int narrow = grow->x();
-    const int wide = grow->x() + grow->width();
+    const int narrowMinimum = min->width() + gap;
 
-    layoutReady_ = false; // the pane's own moves are no user resize
     if (show) {
-        minWidth_ = min->width() + gap + grow->width();
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const int limit = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
-        if (wide > limit) {
-            minWidth_ = min->width() + gap;
+        // The window grown by the pane must lie on its screen: the list gives up width where the
+        // screen is too narrow, down to its narrowest.
+        const int frameExtra = frameGeometry().width() - width();
+        const QRect area = AvailableAreaUnder(frameGeometry());
+        const int wide = grow->x() + grow->width();
+        const PaneRoom room =
+            area.isEmpty() ? PaneRoom{}
+                           : RoomForPane(wide + frameExtra, area.width(), list_->width(),
+                                         std::min(list_->width(), units_.ToPixelsX(kListMinWidthDlu)));
+        if (!room.fits) {
+            minWidth_ = narrowMinimum;
             setMinimumSize(minWidth_, minHeight_);
-            ResizeClient(narrow, ClientSize().height());
+            ResizeClient(grow->x(), ClientSize().height());
             toggle->setChecked(false);
+            for (int id : kPanelButtons)
+                GetDlgItem(this, id)->hide();
             PS::WriteFlag(settings_, PS::kShowConfig, false);
-            ShowMessage("Cannot display renderer config\nReduce KiVoGUI's width and try again", std::string(),
-                        MsgButtons::Ok, MsgIcon::Warning);
+            ShowMessage(kPaneRefusedMessage, std::string(), MsgButtons::Ok, MsgIcon::Warning);
         } else {
+            ShiftRightColumns(-room.listGivesUp);
+            paneTakenWidth_ = room.listGivesUp;
+            const int width = grow->x() + grow->width();
+            minWidth_ = std::min(narrowMinimum + grow->width(), width);
             setMinimumSize(minWidth_, minHeight_);
-            ResizeClient(wide, ClientSize().height());
+            ResizeClient(width, ClientSize().height());
             PS::WriteFlag(settings_, PS::kShowConfig, true);
+            KeepOnScreen(this);
         }
     } else {
-        minWidth_ = min->width() + gap;
+        minWidth_ = narrowMinimum;
         setMinimumSize(minWidth_, minHeight_);
-        ResizeClient(narrow, ClientSize().height());
+        ResizeClient(grow->x(), ClientSize().height());
         PS::WriteFlag(settings_, PS::kShowConfig, false);
     }
     GetDlgItem(this, IDC_RENDERER_AREA)->setVisible(toggle->isChecked());
@@ -811,11 +868,36 @@ void CLauncherDlg::StoreCloseSettings() {
         PS::WriteInt(settings_, PS::kPreviousSel, row < 0 ? 0 : ParseLeadingInt(list_->GetItemText(row, 0)));
     PS::WriteInt(settings_, PS::kSortCol, sortCol_);
     PS::WriteInt(settings_, PS::kSortAscending, sortAscending_);
-    PS::WriteInt(settings_, PS::kXOffset, xOffset_);
-    PS::WriteInt(settings_, PS::kYOffset, yOffset_);
+    // A maximised window stores its normal size and place, and that it was maximised.
+    const bool maximised = isMaximized();
+    RememberNormalGeometry();
+    const QSize grownBy = maximised ? ClientSize() - normalClient_ : QSize(0, 0);
+    PS::WriteInt(settings_, PS::kXOffset, xOffset_ - grownBy.width());
+    PS::WriteInt(settings_, PS::kYOffset, yOffset_ - grownBy.height());
+    PS::WriteInt(settings_, PS::kXPosition, normalPos_.x());
+    PS::WriteInt(settings_, PS::kYPosition, normalPos_.y());
+    PS::WriteFlag(settings_, PS::kMaximized, maximised);
+}
+
+void CLauncherDlg::RememberNormalGeometry() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    normalPos_ = pos();
+    normalClient_ = ClientSize();
+}
+
+void CLauncherDlg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    RememberNormalGeometry();
 }
 
 void CLauncherDlg::closeEvent(QCloseEvent* event) {
+    // Edits of the shown game are offered for saving as when the game is left; Cancel keeps the
+    // window open with the edits.
+    if (initialised_ && !gameList_->OfferSaveOrCancel()) {
+        event->ignore();
+        return;
+    }
     gameList_->StopLoading();
     if (initialised_)
         StoreCloseSettings();

@@ -5,6 +5,7 @@
 // store writes itself when the dialog object is destroyed.
 
 #include "app/IniFile.h"
+#include "ui/DialogUnits.h"
 #include "ui/LauncherContext.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@
 
 class CGameConfigPane;
 class CGameList;
+class CLauncherKeyboard;
 class CScreenshotPanel;
 class CEmulatorCfgCommands;
 class CListCtrlEx;
@@ -81,10 +83,13 @@ public:
     QSize ClientSize() const;
     // The size the initialisation gave the window with the renderer panel hidden and no offsets.
     QSize InitialSize() const { return initialSize_; }
+    const DialogUnits& Units() const { return units_; }
 
     // Context menu: sets texts and enabled states as when it opens (the test reads them).
     void UpdateContextMenu();
     QMenu* ContextMenu() const { return contextMenu_; }
+    // The Tab order and the filter's Down key.
+    CLauncherKeyboard* Keyboard() const { return keyboard_; }
     // Main menu check marks from the flags.
     void UpdateMenuChecks();
 
@@ -102,6 +107,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -126,6 +132,10 @@ private:
     void PlaceSizeGrip();
     void ApplyScreenshotGrowth();
     void ApplyRendererPane();
+    // Moves the controls right of the list by `dx` and widens the list by it (the pane's room).
+    void ShiftRightColumns(int dx);
+    // Position and client size while the window is neither maximised nor minimised.
+    void RememberNormalGeometry();
 
     // Commands that only touch settings and controls.
     void OnShowOutput();
@@ -140,6 +150,8 @@ private:
     void OnListRightClick(QPoint globalPos);
 
     std::string programDir_;
+    // The template's dialog units in pixels, from the window's font.
+    DialogUnits units_;
     CIniFile settings_;
     std::unique_ptr<CInstanceChecker> instanceChecker_;
     bool initialised_ = false;
@@ -158,6 +170,9 @@ private:
     bool layoutReady_ = false;
     bool minimised_ = false;
     QSize initialSize_;
+    int paneTakenWidth_ = 0; // the width the list gave up for the renderer pane
+    QPoint normalPos_;
+    QSize normalClient_;
 
     // Program settings flags.
     int showAvailable_ = 0;
@@ -177,4 +192,5 @@ private:
     CGameConfigPane* configPane_ = nullptr;
     CIpAddressCtrl* address_ = nullptr;
     QSizeGrip* sizeGrip_ = nullptr;
+    CLauncherKeyboard* keyboard_ = nullptr;
 };
