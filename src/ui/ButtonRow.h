@@ -23,7 +23,7 @@ struct ButtonRowOptions {
     bool okAccepts = true;
     // Buttons of the dialog's own, left of the stretch in this order. Created before the row,
     // they also come before OK and Cancel in the tab order.
-    QList<QWidget*> leading;
+    QList<QWidget*> leading = {};
 };
 
 // Appends a row laid out by hand to `into`: the leading buttons, a stretch, OK ("확인") and
@@ -38,7 +38,7 @@ struct ButtonBoxOptions {
     // and "취소" (without the icons some platforms put on standard buttons).
     bool ownTexts = false;
     // Replaces the standard button's text, in dialogs written in English.
-    QString okText;
+    QString okText = {};
 };
 
 // Appends a QDialogButtonBox to `into`: the platform orders its buttons. OK accepts, Cancel
