@@ -24,6 +24,7 @@
 #include "trainer/TrainerIni.h"
 #include "trainer/gui/TrainerCommands.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/DialogUnits.h"
 #include "ui/GameListModel.h"
 #include "ui/InstanceChecker.h"
@@ -72,10 +73,6 @@ constexpr int kBelowScreenshot[] = {IDC_RUN_NOW,       IDC_RUN_AND_SAVE,        
                                     IDC_SHOW_OUTPUT,   IDC_SHOW_RENDERER};
 // Buttons shown only with the renderer panel.
 constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT};
-
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The largest width or height the saved settings may give the window or a column: beyond any
 // desktop, yet small enough that a damaged file cannot ask for gigabytes of window surface.
