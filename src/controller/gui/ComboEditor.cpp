@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 CComboEditor::CComboEditor(const Form& form, QWidget* parent) : QDialog(parent) {
-    setCtrlId(this, form.dialogId);
+    setCtrlId(this, form.ids.dialog);
     setWindowTitle(form.title);
 
     list_ = new CComboList(form.rows, this);
-    setCtrlId(list_, form.listId);
+    setCtrlId(list_, form.ids.list);
     list_->setAccessibleName(form.listName);
     text_ = new QLineEdit(this);
     setCtrlId(text_, IDC_COMBO_TEXT);
@@ -44,7 +44,7 @@ CComboEditor::CComboEditor(const Form& form, QWidget* parent) : QDialog(parent) 
     QPushButton* remove = button(IDC_COMBO_DELETE, tr("삭제"));
     if (form.extraButtonId != 0)
         extra_ = button(form.extraButtonId, form.extraButtonText);
-    QPushButton* help = button(form.helpId, tr("도움말"));
+    QPushButton* help = button(form.ids.help, tr("도움말"));
     QPushButton* ok = button(IDOK, tr("확인"));
     QPushButton* cancel = button(IDCANCEL, tr("취소"));
     ok->setDefault(true);

@@ -22,14 +22,18 @@ public:
     bool IsChanged() const { return changed_; }
 
 protected:
+    // The ids that differ between the dialogs.
+    struct Ids {
+        int dialog;
+        int list;
+        int help;
+    };
     struct Form {
-        int dialogId;
+        Ids ids;
         QString title;
-        int listId;
         QString listName;
         int rows;
         QString textLabel;
-        int helpId;
         // A button of the dialog's own in the row under the edits, before Help (id 0: none).
         int extraButtonId = 0;
         QString extraButtonText = {};

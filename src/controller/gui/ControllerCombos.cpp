@@ -9,20 +9,15 @@
 
 CControllerCombos::CControllerCombos(std::string programDir, const QString& description, std::string setName,
                                      const ComboTable& combos, QWidget* parent)
-    : CComboEditor(
-          Form{
-              .dialogId = IDD_CONTROLLER_COMBOS,
-              .title = description,
-              .listId = IDC_COMBO_LIST,
-              .listName = QStringLiteral("Combos"),
-              .rows = kComboCount,
-              .textLabel = tr("할당 키"),
-              .helpId = IDC_COMBO_HELP,
-              .extraButtonId = IDC_COMBO_ADD_FAVOURITE,
-              .extraButtonText = tr("즐겨찾기에서 추가"),
-              .size = QSize(420, 400),
-          },
-          parent),
+    : CComboEditor(Form{.ids = {IDD_CONTROLLER_COMBOS, IDC_COMBO_LIST, IDC_COMBO_HELP},
+                        .title = description,
+                        .listName = QStringLiteral("Combos"),
+                        .rows = kComboCount,
+                        .textLabel = tr("할당 키"),
+                        .extraButtonId = IDC_COMBO_ADD_FAVOURITE,
+                        .extraButtonText = tr("즐겨찾기에서 추가"),
+                        .size = QSize(420, 400)},
+                   parent),
       programDir_(std::move(programDir)), setName_(std::move(setName)), combos_(combos) {
     connect(ExtraButton(), &QPushButton::clicked, this, &CControllerCombos::OnAddFavourite);
     ShowCombos(combos_);

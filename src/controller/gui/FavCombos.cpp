@@ -6,19 +6,14 @@
 #include "ui/ResourceIds.h"
 
 CFavCombos::CFavCombos(const std::string& programDir, QWidget* parent)
-    : CComboEditor(
-          Form{
-              .dialogId = IDD_FAV_COMBOS,
-              .title = tr("즐겨쓰는 콤보"),
-              .listId = IDC_FAV_LIST,
-              .listName = tr("즐겨쓰는 콤보"),
-              .rows = kFavouriteComboCount,
-              .textLabel = tr("키"),
-              .helpId = IDC_FAV_HELP,
-              .okOnButtonRow = true,
-              .size = QSize(420, 420),
-          },
-          parent) {
+    : CComboEditor(Form{.ids = {IDD_FAV_COMBOS, IDC_FAV_LIST, IDC_FAV_HELP},
+                        .title = tr("즐겨쓰는 콤보"),
+                        .listName = tr("즐겨쓰는 콤보"),
+                        .rows = kFavouriteComboCount,
+                        .textLabel = tr("키"),
+                        .okOnButtonRow = true,
+                        .size = QSize(420, 420)},
+                   parent) {
     // Written when the dialog object goes, if the library was changed and the user said so.
     OpenFavouriteCombos(ini_, programDir);
     ShowCombos(ReadFavouriteCombos(ini_));
