@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ko_KR">
 <context>
+    <name>ButtonRow</name>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>KiVoGui에 대하여</source>
@@ -250,14 +261,6 @@
     <message>
         <source>기본값</source>
         <translation>Defaults</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -777,14 +780,6 @@
     <message>
         <source>국가 코드</source>
         <translation>Region</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Shared GUI pieces: message boxes through QMessageBox, the modal runner (with and without a
-// test hook), the address field, the status icons.
+// test hook), the address field, the status icons, the rows of closing buttons.
 
+#include "ui/ButtonRow.h"
+#include "ui/CtrlId.h"
 #include "ui/IpAddressCtrl.h"
 #include "ui/ModalRunner.h"
 #include "ui/QtMessageService.h"
@@ -9,9 +11,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 class UiControls : public QObject {
     Q_OBJECT
@@ -25,7 +30,13 @@ private slots:
     void addressReadsDotted_data();
     void addressReadsDotted();
     void statusImageListOrder();
+    void closingButtons_data();
+    void closingButtons();
 };
+
+namespace {
+enum class Closing { Row, RowWithLeading, Box, BoxOwnTexts, BoxOkOnly };
+}
 
 void UiControls::messageBoxShowsTextsAndAnswers_data() {
     QTest::addColumn<int>("buttons");
@@ -161,6 +172,85 @@ void UiControls::statusImageListOrder() {
     QVERIFY(image(StatusIcon(IDI_ROM_CORRECT)) != image(StatusIcon(IDI_ROM_MISSING)));
     QVERIFY(StatusIcon(999).isNull());
     QVERIFY(!MainIcon().isNull());
+}
+
+void UiControls::closingButtons_data() {
+    QTest::addColumn<Closing>("kind");
+    QTest::addColumn<bool>("okDefault");
+    QTest::addColumn<bool>("okAutoDefault");
+    QTest::addColumn<bool>("okAccepts");
+    QTest::addColumn<QString>("okText");
+    QTest::newRow("row") << Closing::Row << true << true << true << QStringLiteral("확인");
+    QTest::newRow("row, OK checks first")
+        << Closing::RowWithLeading << true << false << false << QStringLiteral("확인");
+    QTest::newRow("box") << Closing::Box << false << true << true << QString();
+    QTest::newRow("box, own texts") << Closing::BoxOwnTexts << true << true << true << QStringLiteral("확인");
+    QTest::newRow("box, OK only") << Closing::BoxOkOnly << true << true << true << QStringLiteral("OK");
+}
+
+void UiControls::closingButtons() {
+    QFETCH(Closing, kind);
+    QFETCH(bool, okDefault);
+    QFETCH(bool, okAutoDefault);
+    QFETCH(bool, okAccepts);
+    QFETCH(QString, okText);
+    QDialog dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* leading = new QPushButton(QStringLiteral("Other"), &dlg);
+    DialogButtons b;
+    switch (kind) {
+    case Closing::Row:
+        b = AddButtonRow(&dlg, layout);
+        break;
+    case Closing::RowWithLeading:
+        b = AddButtonRow(&dlg, layout, {.okAutoDefault = false, .okAccepts = false, .leading = {leading}});
+        break;
+    case Closing::Box:
+        b = AddButtonBox(&dlg, layout, {.okDefault = false});
+        break;
+    case Closing::BoxOwnTexts:
+        b = AddButtonBox(&dlg, layout, {.ownTexts = true});
+        break;
+    case Closing::BoxOkOnly:
+        b = AddButtonBox(&dlg, layout, {.cancel = false, .okText = QStringLiteral("OK")});
+        break;
+    }
+    const bool box = kind != Closing::Row && kind != Closing::RowWithLeading;
+    QCOMPARE(GetDlgItem(&dlg, IDOK), b.ok);
+    QCOMPARE(GetDlgItem(&dlg, IDCANCEL), b.cancel);
+    QCOMPARE(b.cancel == nullptr, kind == Closing::BoxOkOnly);
+    QCOMPARE(b.ok->isDefault(), okDefault);
+    QCOMPARE(b.ok->autoDefault(), okAutoDefault);
+    if (!okText.isEmpty())
+        QCOMPARE(b.ok->text(), okText);
+    if (box) {
+        auto* buttons = qobject_cast<QDialogButtonBox*>(b.ok->parentWidget());
+        QVERIFY(buttons);
+        // Standard buttons unless the texts are the dialog's own.
+        QCOMPARE(buttons->standardButton(b.ok) == QDialogButtonBox::Ok, kind != Closing::BoxOwnTexts);
+    } else {
+        QCOMPARE(b.cancel->text(), QStringLiteral("취소"));
+        QVERIFY(!b.cancel->autoDefault());
+        // Left to right and in the tab order: the dialog's own buttons, OK, Cancel.
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(b.ok->x() < b.cancel->x());
+        if (kind == Closing::RowWithLeading)
+            QVERIFY(leading->x() < b.ok->x());
+        QCOMPARE(leading->nextInFocusChain(), b.ok);
+        QCOMPARE(b.ok->nextInFocusChain(), b.cancel);
+    }
+
+    dlg.show();
+    b.ok->click();
+    QCOMPARE(dlg.isVisible(), !okAccepts);
+    QCOMPARE(dlg.result(), okAccepts ? int(QDialog::Accepted) : 0);
+    if (b.cancel) {
+        dlg.show();
+        b.cancel->click();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
 }
 
 QTEST_MAIN(UiControls)

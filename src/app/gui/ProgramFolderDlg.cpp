@@ -2,10 +2,11 @@
 
 #include "app/ProgramFolder.h"
 #include "platform/ProgramDirectory.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/ResourceIds.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ CProgramFolderDlg::CProgramFolderDlg(const std::string& start, const std::string
     reason_->setAccessibleName(QStringLiteral("Why the folder cannot be used"));
 
     auto* label = new QLabel(QStringLiteral("&Folder:"), this);
-    path_ = new QLineEdit(QString::fromStdString(start), this);
+    path_ = new QLineEdit(Q(start), this);
     setCtrlId(path_, IDC_PROGRAM_FOLDER_PATH);
     path_->setAccessibleName(QStringLiteral("Folder"));
     path_->setMinimumWidth(360);
@@ -41,12 +42,6 @@ CProgramFolderDlg::CProgramFolderDlg(const std::string& start, const std::string
     setCtrlId(browse, IDC_PROGRAM_FOLDER_BROWSE);
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CProgramFolderDlg::OnBrowse);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    setCtrlId(buttons->button(QDialogButtonBox::Ok), IDOK);
-    setCtrlId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CProgramFolderDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CProgramFolderDlg::reject);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -62,12 +57,12 @@ CProgramFolderDlg::CProgramFolderDlg(const std::string& start, const std::string
     layout->addWidget(reason_);
     layout->addLayout(row);
     layout->addStretch();
-    layout->addWidget(buttons);
+    const DialogButtons buttons = AddButtonBox(this, layout, {.okDefault = false});
     setTabOrder(path_, browse);
-    setTabOrder(browse, buttons->button(QDialogButtonBox::Ok));
-    setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+    setTabOrder(browse, buttons.ok);
+    setTabOrder(buttons.ok, buttons.cancel);
 
-    ShowReason(QString::fromStdString(reason));
+    ShowReason(Q(reason));
     path_->setFocus();
     path_->selectAll();
 }
@@ -91,7 +86,7 @@ void CProgramFolderDlg::accept() {
     std::string dir = text.isEmpty() ? std::string()
                                      : QDir::cleanPath(QDir::current().absoluteFilePath(text)).toStdString();
     if (std::optional<std::string> why = WhyNotProgramFolder(dir)) {
-        ShowReason(QStringLiteral("This folder cannot be used: %1.").arg(QString::fromStdString(*why)));
+        ShowReason(QStringLiteral("This folder cannot be used: %1.").arg(Q(*why)));
         path_->setFocus();
         path_->selectAll();
         return;

@@ -2,10 +2,11 @@
 
 #include "app/MessageService.h"
 #include "catalogue/RomCheck.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/ResourceIds.h"
 
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kPreferredWidth = 760;
 constexpr int kPreferredHeight = 440;
-
-QString Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace
 
@@ -141,17 +138,10 @@ CVerifyReportDlg::CVerifyReportDlg(const VerifyResult& result, const std::string
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setPlainText(ReportText(result));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    setCtrlId(ok, IDOK);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(text_, 1);
-    layout->addWidget(buttons);
+    QPushButton* ok = AddButtonBox(this, layout, {.cancel = false, .okText = QStringLiteral("OK")}).ok;
 
     QSize size(kPreferredWidth, kPreferredHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -3,9 +3,11 @@
 #include "app/MessageService.h"
 #include "app/TextLines.h"
 #include "platform/ProgramDirectory.h"
-#include "ui/Mnemonics.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/FileText.h"
+#include "ui/Mnemonics.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -26,11 +28,6 @@ namespace {
 
 constexpr const char* kCaption = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "KiVo 설정");
 constexpr const char* kRomsLabel = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "롬이 저장 된 폴더");
-
-// An option file holds one option a line: a line break would end the value early.
-bool HoldsLineBreak(const QString& text) {
-    return HasLineBreak(text.toStdString());
-}
 
 // The option file's reader cuts a value at its first ";" (a comment follows), so the rest would
 // never come back.
@@ -111,17 +108,6 @@ void CEmulatorCfgDlg::CreateControls() {
     auto* defaults = new QPushButton(tr("기본값"), this);
     setCtrlId(defaults, IDC_EMU_DEFAULT);
     defaults->setAutoDefault(false);
-    auto* ok = new QPushButton(tr("확인"), this);
-    setCtrlId(ok, IDOK);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("취소"), this);
-    setCtrlId(cancel, IDCANCEL);
-    cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(defaults);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
@@ -129,19 +115,16 @@ void CEmulatorCfgDlg::CreateControls() {
     top->addWidget(label(kRomsLabel, romsEdit_));
     top->addLayout(romsRow);
     top->addSpacing(6);
-    top->addLayout(buttons);
+    AddButtonRow(this, top, {.leading = {defaults}});
 
     connect(romsEdit_, &QLineEdit::textChanged, this, [this] { romFolderChanged_ = true; });
     connect(browse, &QPushButton::clicked, this, &CEmulatorCfgDlg::OnBrowse);
     connect(defaults, &QPushButton::clicked, this, &CEmulatorCfgDlg::OnDefault);
-    connect(ok, &QPushButton::clicked, this, &CEmulatorCfgDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CEmulatorCfgDlg::reject);
 }
 
 QString CEmulatorCfgDlg::CaptionFor(const std::string& configName) {
     return tr(kCaption) + QLatin1Char(' ') +
-           (configName.empty() ? QStringLiteral("default") : QString::fromStdString(configName)) +
-           QStringLiteral("kivo.cfg");
+           (configName.empty() ? QStringLiteral("default") : Q(configName)) + QStringLiteral("kivo.cfg");
 }
 
 void CEmulatorCfgDlg::setVisible(bool visible) {
@@ -181,13 +164,15 @@ bool CEmulatorCfgDlg::CheckValues() {
     for (const TextField& f : textFields_) {
         const QString text = f.edit->text();
         const std::string label = std::string("\"") + tr(f.label).toStdString() + "\"";
-        if (HoldsLineBreak(text)) {
+        // An option file holds one option a line: a line break would end the value early.
+        if (HasLineBreak(text.toStdString())) {
             ShowMessage(label + " holds a line break, which the option file cannot keep.\n"
                                 "Remove the line break and confirm again.",
                         std::string(), MsgButtons::Ok, MsgIcon::Warning);
         } else if (HoldsCommentMark(text)) {
-            ShowMessage(label + " holds a \";\", where the option file's comment starts: what follows would be "
-                                "lost.\nRemove the \";\" and confirm again.",
+            ShowMessage(label +
+                            " holds a \";\", where the option file's comment starts: what follows would be "
+                            "lost.\nRemove the \";\" and confirm again.",
                         std::string(), MsgButtons::Ok, MsgIcon::Warning);
         } else {
             continue;
@@ -208,7 +193,7 @@ void CEmulatorCfgDlg::accept() {
 }
 
 QString CEmulatorCfgDlg::BrowseStartFolder(const QString& editText, const std::string& programDir) {
-    const QString base = QString::fromStdString(programDir);
+    const QString base = Q(programDir);
     QString folder = editText;
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (folder.isEmpty())
@@ -221,7 +206,7 @@ QString CEmulatorCfgDlg::BrowseStartFolder(const QString& editText, const std::s
 
 QString CEmulatorCfgDlg::FolderForEdit(const QString& chosen, const std::string& programDir) {
     const QString folder = QDir::cleanPath(chosen);
-    const QString base = QDir::cleanPath(QString::fromStdString(programDir));
+    const QString base = QDir::cleanPath(Q(programDir));
     auto inside = [](const QString& path, const QString& dir) -> std::optional<QString> {
         if (path == dir)
             return QStringLiteral(".");

@@ -2,11 +2,12 @@
 
 #include "app/MessageService.h"
 #include "launch/gui/OutputView.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +24,7 @@ constexpr int kPreferredHeight = 420;
 } // namespace
 
 QString COutputDlg::DisplayText(const std::string& output) {
-    QString text = QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
+    QString text = Q(output);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -31,7 +32,7 @@ QString COutputDlg::DisplayText(const std::string& output) {
 
 COutputDlg::COutputDlg(const std::string& output, QWidget* parent) : QDialog(parent) {
     setCtrlId(this, IDD_KIVO_OUTPUT);
-    setWindowTitle(QString::fromUtf8(kAppName));
+    setWindowTitle(Q(kAppName));
     setSizeGripEnabled(true);
 
     text_ = new COutputView(this);
@@ -39,16 +40,9 @@ COutputDlg::COutputDlg(const std::string& output, QWidget* parent) : QDialog(par
     text_->setAccessibleName(QStringLiteral("KiVo output"));
     text_->SetText(output);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    setCtrlId(ok, IDOK);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
-    layout->addWidget(buttons);
+    QPushButton* ok = AddButtonBox(this, layout, {.cancel = false, .okText = QStringLiteral("OK")}).ok;
 
     QSize size(kPreferredWidth, kPreferredHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,14 +1,15 @@
 #include "trainer/gui/TrainerTypeDlg.h"
 
-#include "ui/Mnemonics.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
+#include "ui/Mnemonics.h"
 #include "ui/ResourceIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -74,8 +75,7 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     : QDialog(parent), type_(game.dialog), values_(std::move(values)) {
     const TrainerTemplate* tpl = FindTrainerTemplate(type_);
     setCtrlId(this, tpl ? tpl->templateId : 0);
-    setWindowTitle(QString::fromUtf8(game.displayName.data(), qsizetype(game.displayName.size())) +
-                   QStringLiteral(" trainer config"));
+    setWindowTitle(Q(game.displayName) + QStringLiteral(" trainer config"));
 
     auto* top = new QVBoxLayout(this);
 
@@ -113,22 +113,10 @@ CTrainerTypeDlg::CTrainerTypeDlg(const TrainerGame& game, TrainerValues values, 
     }
     binder_.ToControls();
 
-    auto* ok = new QPushButton(tr("확인"), this);
-    setCtrlId(ok, IDOK);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("취소"), this);
-    setCtrlId(cancel, IDCANCEL);
-    cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     top->addSpacing(6);
-    top->addLayout(buttons);
+    AddButtonRow(this, top);
     // Wide enough for the caption, which names the game.
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
-    connect(ok, &QPushButton::clicked, this, &CTrainerTypeDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CTrainerTypeDlg::reject);
     AssignMnemonics(this);
 }
 
