@@ -65,14 +65,6 @@
         <source>도움말</source>
         <translation>Help</translation>
     </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>CControllerCombos</name>
@@ -198,14 +190,6 @@
     <message>
         <source>삭제</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

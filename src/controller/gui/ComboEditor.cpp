@@ -2,6 +2,7 @@
 
 #include "app/MessageService.h"
 #include "controller/gui/ComboList.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
 #include "ui/FileText.h"
 #include "ui/Mnemonics.h"
@@ -42,36 +43,30 @@ CComboEditor::CComboEditor(const Form& form, QWidget* parent) : QDialog(parent) 
     };
     QPushButton* update = button(IDC_COMBO_UPDATE, tr("갱신"));
     QPushButton* remove = button(IDC_COMBO_DELETE, tr("삭제"));
+    QList<QWidget*> rowButtons{update, remove};
     if (form.extraButtonId != 0)
-        extra_ = button(form.extraButtonId, form.extraButtonText);
+        rowButtons << (extra_ = button(form.extraButtonId, form.extraButtonText));
     QPushButton* help = button(form.ids.help, tr("도움말"));
-    QPushButton* ok = button(IDOK, tr("확인"));
-    QPushButton* cancel = button(IDCANCEL, tr("취소"));
-    ok->setDefault(true);
+    rowButtons << help;
 
     auto* edits = new QGridLayout;
     edits->addWidget(textLabel, 0, 0);
     edits->addWidget(text_, 0, 1);
     edits->addWidget(descriptionLabel, 1, 0);
     edits->addWidget(description_, 1, 1);
-    auto* rowButtons = new QHBoxLayout;
-    rowButtons->addWidget(update);
-    rowButtons->addWidget(remove);
-    if (extra_)
-        rowButtons->addWidget(extra_);
-    rowButtons->addWidget(help);
-    auto* endButtons = new QHBoxLayout;
-    endButtons->addStretch();
-    endButtons->addWidget(ok);
-    endButtons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addLayout(edits);
-    layout->addLayout(rowButtons);
-    if (form.okOnButtonRow)
-        rowButtons->addLayout(endButtons);
-    else
-        layout->addLayout(endButtons);
+    ButtonRowOptions endRow{.okAutoDefault = false, .okAccepts = false};
+    if (form.okOnButtonRow) {
+        endRow.leading = rowButtons;
+    } else {
+        auto* row = new QHBoxLayout;
+        for (QWidget* b : rowButtons)
+            row->addWidget(b);
+        layout->addLayout(row);
+    }
+    const DialogButtons end = AddButtonRow(this, layout, endRow);
     resize(form.size);
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &CComboEditor::OnSelectionChanged);
@@ -79,8 +74,7 @@ CComboEditor::CComboEditor(const Form& form, QWidget* parent) : QDialog(parent) 
     connect(remove, &QPushButton::clicked, this, &CComboEditor::OnDelete);
     connect(help, &QPushButton::clicked, this,
             [] { ShowMessage(LoadResString(IDS_COMBO_HELP), std::string(), MsgButtons::Ok, MsgIcon::None); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(end.ok, &QPushButton::clicked, this, [this] { OnOk(); });
     AssignMnemonics(this);
 }
 

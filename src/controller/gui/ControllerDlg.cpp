@@ -9,7 +9,9 @@
 #include "controller/gui/KeyEventScanCode.h"
 #include "controller/gui/KeyLabel.h"
 #include "controller/gui/LayoutListModel.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/FileText.h"
 #include "ui/Mnemonics.h"
 #include "ui/ModalRunner.h"
@@ -33,13 +35,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The not-assigned text is the stored value's; only the label shows it translated.
 QString ShownInput(const std::string& input) {
@@ -227,14 +222,6 @@ void CControllerDlg::CreateControls() {
     layoutRow->addWidget(save);
     layoutRow->addWidget(remove);
 
-    QPushButton* ok = button(IDOK, QT_TR_NOOP("확인"));
-    QPushButton* cancel = button(IDCANCEL, QT_TR_NOOP("취소"));
-    ok->setDefault(true);
-    auto* endRow = new QHBoxLayout;
-    endRow->addStretch();
-    endRow->addWidget(ok);
-    endRow->addWidget(cancel);
-
     auto* right = new QVBoxLayout;
     right->addWidget(all);
     right->addWidget(combos);
@@ -248,7 +235,7 @@ void CControllerDlg::CreateControls() {
     auto* root = new QVBoxLayout(this);
     root->addWidget(usePlugin_);
     root->addLayout(columns);
-    root->addLayout(endRow);
+    AddButtonRow(this, root, {.okAutoDefault = false});
 
     connect(playerList_, &QComboBox::currentIndexChanged, this, &CControllerDlg::OnPlayerChanged);
     connect(usePlugin_, &QCheckBox::toggled, this, &CControllerDlg::OnUsePlugin);
@@ -259,8 +246,6 @@ void CControllerDlg::CreateControls() {
     connect(load, &QPushButton::clicked, this, &CControllerDlg::OnLoadLayout);
     connect(save, &QPushButton::clicked, this, &CControllerDlg::OnSaveLayout);
     connect(remove, &QPushButton::clicked, this, &CControllerDlg::OnDeleteLayout);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CKeyLabel* CControllerDlg::Label(int id) const {
