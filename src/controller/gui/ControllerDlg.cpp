@@ -64,6 +64,8 @@ CControllerDlg::CControllerDlg(std::string programDir, ControllerGame game, Cont
       buttons_(ButtonLayout::ForBoard(game_.board)), settings_(std::move(settings)),
       useControllerPlugin_(useControllerPlugin), devices_(std::make_unique<CDirectInputDevices>()) {
     setCtrlId(this, IDD_CONTROLLER);
+    // Bindings keep their binder's address: the vector never grows after this.
+    playerBinders_.reserve(kPlayerCount);
     for (int p = 0; p < kPlayerCount; ++p)
         playerBinders_.emplace_back(this, [this, p] {
             if (p == player_)
