@@ -252,7 +252,7 @@ void LauncherKeyboard::aboutLinksByKeyboard() {
             if (!(link->focusPolicy() & Qt::TabFocus))
                 return int(QDialog::Accepted); // noticed below: nothing opened
             QTest::keyClick(link, Qt::Key_Return);
-            if (f.openedUrls.size() != shown.size() + 1)
+            if (f.openedUrls.size() != static_cast<size_t>(shown.size()) + 1)
                 return int(QDialog::Accepted);
             shown << f.openedUrls.back();
         }
