@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
         LoadCatalogue(dir.Path(), warm, audit);
     }
     auto dlg = std::make_unique<CLauncherDlg>(dir.Path());
-    dlg->SetSortState(1, true);
+    dlg->GameListLogic()->ApplySort(1, true);
     dlg->GameList()->SetSortColumn(1);
     dlg->GameListLogic()->LoadCatalogue();
     dlg->GameListLogic()->WaitForLoad();

@@ -118,12 +118,8 @@ bool SortGameRows(std::vector<GameRow>& rows, int column, bool ascending) {
 }
 
 int FindRowToReselect(const std::vector<GameRow>& rows, const std::string& previousName, int previousIndex) {
-    if (previousIndex < 0)
-        return -1;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].name == previousName)
-            return static_cast<int>(i);
-    return static_cast<size_t>(previousIndex) < rows.size() ? previousIndex : -1;
+    return FindRowToReselect(
+        rows.size(), [&rows](size_t i) -> const std::string& { return rows[i].name; }, previousName, previousIndex);
 }
 
 void GameRowCollector::BeginLoad(size_t datFileCount) {

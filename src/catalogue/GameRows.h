@@ -47,6 +47,16 @@ bool SortGameRows(std::vector<GameRow>& rows, int column, bool ascending);
 // the row at the index selected before (when it still exists); -1 when nothing was selected
 // before (previousIndex < 0) or nothing fits.
 int FindRowToReselect(const std::vector<GameRow>& rows, const std::string& previousName, int previousIndex);
+// The same over `count` rows of any container; `nameAt(i)` is the set name of row i.
+template <class NameAt>
+int FindRowToReselect(size_t count, NameAt nameAt, const std::string& previousName, int previousIndex) {
+    if (previousIndex < 0)
+        return -1;
+    for (size_t i = 0; i < count; ++i)
+        if (nameAt(i) == previousName)
+            return static_cast<int>(i);
+    return static_cast<size_t>(previousIndex) < count ? previousIndex : -1;
+}
 
 // A sink that collects the rows a load produces, filtered like the list.
 class GameRowCollector : public ICatalogueSink {

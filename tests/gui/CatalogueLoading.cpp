@@ -148,7 +148,7 @@ void CatalogueLoading::windowAnswersAndShowsProgressDuringASlowLoad() {
     QVERIFY(logic->ProgressLabel()->isVisible());
 
     // What needs the list waits; the busy flag keeps the selection handling out.
-    QVERIFY(dlg.IsBusy());
+    QVERIFY(dlg.IsLoading());
     QVERIFY(!List(dlg)->isEnabled());
     for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_EDIT_GAME_SETTINGS, ID_FILE_SAVE_AND_RUN,
                    ID_OPTIONS_CREATE_AUDIT, ID_OPTIONS_CREATE_DATS, ID_OPTIONS_DEFAULT_SETTINGS})
@@ -159,7 +159,7 @@ void CatalogueLoading::windowAnswersAndShowsProgressDuringASlowLoad() {
     f.WaitForLoad();
     QCOMPARE(List(dlg)->GetItemCount(), 5);
     QVERIFY(!logic->ProgressLabel()->isVisible());
-    QVERIFY(!dlg.IsBusy());
+    QVERIFY(!dlg.IsLoading());
     QVERIFY(List(dlg)->isEnabled());
     QVERIFY(GetDlgItem(&dlg, IDC_RUN_NOW)->isEnabled());
     QVERIFY(GetCommand(&dlg, ID_OPTIONS_CREATE_AUDIT)->isEnabled());

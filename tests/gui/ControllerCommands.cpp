@@ -6,6 +6,7 @@
 #include "controller/gui/ControllerDlg.h"
 #include "controller/gui/FavCombos.h"
 #include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
 #include "support/Waits.h"
@@ -48,7 +49,7 @@ CLauncherDlg& WindowOnGame(LauncherFixture& f, const char* board, bool select = 
     CLauncherDlg& dlg = f.Build();
     if (select) {
         dlg.GameList()->SelectRow(0);
-        dlg.OnSelectionChanged();
+        dlg.GameListLogic()->OnSelectionChanged();
     }
     return dlg;
 }
@@ -84,7 +85,7 @@ void ControllerCommands::buttonOnTheSelectedGame() {
     QCOMPARE(seen, QStringList({"Tekken controller setup", "0", "0"}));
     QCOMPARE(f.messages.Texts().back(), std::string("creating file based defaults"));
     QVERIFY(dlg.ConfigPane()->UseController());
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
     CIniFile ini;
     QVERIFY(ini.Open(f.dir / "pcfg/tekkencp.cfg"));
     QCOMPARE(ini.GetValue("player2", "btn2"), std::string("j2b2"));
@@ -111,7 +112,7 @@ void ControllerCommands::contextItemTextAndCancel() {
     QVERIFY(SendCommand(&dlg, ID_CTX_CONTROLLER));
     QCOMPARE(opened, QStringLiteral("CControllerDlg"));
     QVERIFY(!dlg.ConfigPane()->UseController());
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     QVERIFY(!f.dir.Exists("pcfg/tekkencp.cfg"));
     QCOMPARE(f.dir.Read("kgcfg/tekken.cfg"), kgcfg);
 }

@@ -4,6 +4,8 @@
 
 #include "app/IniFile.h"
 #include "emucfg/gui/EmulatorCfgDlg.h"
+#include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
 #include "support/ZipWriter.h"
@@ -55,9 +57,9 @@ CLauncherDlg& Window(LauncherFixture& f, const std::string& romsFolder, bool sel
     CLauncherDlg& dlg = f.Build();
     if (select) {
         dlg.GameList()->SelectRow(0);
-        dlg.OnSelectionChanged();
+        dlg.GameListLogic()->OnSelectionChanged();
     }
-    dlg.SetSettingsChanged(false);
+    dlg.ConfigPane()->SetMarkedChanged(false);
     f.messages.messages.clear();
     return dlg;
 }
@@ -161,7 +163,7 @@ void EmulatorCfgWindow::switchTickedRunsTheDialogAndStores() {
     CIniFile kgcfg;
     QVERIFY(kgcfg.Open(f.dir / "kgcfg/sfex.cfg"));
     QCOMPARE(kgcfg.GetValue("Config", "Specific"), std::string(confirm ? "1" : "0"));
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
     // The game's own file names the folder holding its archive: the reloaded row shows it.
     QCOMPARE(Status(dlg), QString::fromUtf8(confirm ? kGood : kNoRom));
     QVERIFY(dlg.GameList()->GetSelectedRow() == 0);
@@ -183,7 +185,7 @@ void EmulatorCfgWindow::switchClearedReloadsWithTheDefaultFile() {
     QVERIFY(kgcfg.Open(f.dir / "kgcfg/sfex.cfg"));
     QCOMPARE(kgcfg.GetValue("Config", "Specific"), std::string("0"));
     QCOMPARE(Status(dlg), QString::fromUtf8(kGood));
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
     QVERIFY(f.unexpectedDialogs.isEmpty()); // no dialog for clearing
 }
 
@@ -219,7 +221,7 @@ void EmulatorCfgWindow::editButtonTicksOnOkAndRestoresOnCancel() {
     QCOMPARE(Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked(), confirm || ticked);
     QCOMPARE(f.dir.Exists("kcfg/sfexkivo.cfg"), confirm);
     // A newly ticked switch is a change to offer saving; the edit button writes no kgcfg itself.
-    QCOMPARE(dlg.SettingsChanged(), confirm && !ticked);
+    QCOMPARE(dlg.ConfigPane()->MarkedChanged(), confirm && !ticked);
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 
@@ -278,7 +280,7 @@ void EmulatorCfgWindow::unwritableFileKeepsTheDialog() {
     QCOMPARE(f.messages.messages.size(), size_t(2)); // the missing-file notice, then the failed write
     QVERIFY(f.messages.messages[1].text.find("sfexkivo.cfg") != std::string::npos);
     QVERIFY(!Button(&dlg, IDC_USE_GAME_SETTINGS)->isChecked());
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
 }
 
 // The switch's choice goes to kgcfg/<set>.cfg; a failed write is told like the other failed saves.

@@ -3,6 +3,7 @@
 // selection kept or dropped; Ctrl+F and Escape (which no longer ends the program); nothing of
 // it kept across a restart; type-ahead on the title column.
 
+#include "launch/gui/GameConfigPane.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/GameListFilter.h"
 #include "support/LauncherFixture.h"
@@ -20,6 +21,11 @@
 #include <cstdio>
 
 namespace {
+
+// The set name of the game whose configuration the window shows.
+std::string ShownGame(CLauncherDlg& dlg) {
+    return dlg.GameListLogic()->ShownGame().value_or("<none>");
+}
 
 CListCtrlEx* List(CLauncherDlg& dlg) {
     return static_cast<CListCtrlEx*>(GetDlgItem(&dlg, IDC_GAME_LIST));
@@ -160,19 +166,20 @@ void GameListFiltering::selectionKeptOrDropped() {
     WriteGames(f);
     CLauncherDlg& dlg = f.Build();
     std::vector<std::string> saved;
-    dlg.GameListLogic()->Hooks().saveConfig = [&](const std::string& n) { saved.push_back(n); };
+    QObject::connect(dlg.GameListLogic(), &CGameList::SaveRequested, dlg.GameListLogic(),
+                     [&](const std::string& n) { saved.push_back(n); });
     ClickRow(dlg, RowOf(dlg, "stargld"));
     QLineEdit* box = FilterBox(dlg);
 
     // Still shown: still selected, and the loaded game follows its row.
     box->setText(QStringLiteral("star"));
     QCOMPARE(dlg.SelectedSetName(), std::string("stargld"));
-    QCOMPARE(dlg.RememberedRow(), List(dlg)->GetSelectedRow());
+    QCOMPARE(ShownGame(dlg), dlg.SelectedSetName());
 
     // Filtered out: nothing is selected; the game's changes still go under its own name.
     box->setText(QString::fromUtf8("철권"));
     QCOMPARE(List(dlg)->GetSelectedRow(), -1);
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     f.messages.answers.push_back(MsgAnswer::Yes);
     ClickRow(dlg, 0);
     QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
@@ -183,7 +190,7 @@ void GameListFiltering::selectionKeptOrDropped() {
     box->clear();
     QCOMPARE(Sets(dlg).size(), 5);
     QCOMPARE(dlg.SelectedSetName(), std::string("tekken3"));
-    QCOMPARE(dlg.RememberedRow(), List(dlg)->GetSelectedRow());
+    QCOMPARE(ShownGame(dlg), dlg.SelectedSetName());
 }
 
 void GameListFiltering::findKeyAndEscape() {

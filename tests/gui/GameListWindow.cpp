@@ -3,7 +3,9 @@
 // start-up restore of the previous game and the catalogue commands.
 
 #include "catalogue/GameRows.h"
+#include "launch/gui/GameConfigPane.h"
 #include "mainwnd/gui/GameList.h"
+#include "renderer/gui/PropertyPage.h"
 #include "support/LauncherFixture.h"
 #include "support/ZipWriter.h"
 #include "ui/CtrlId.h"
@@ -55,6 +57,17 @@ void WriteGame(LauncherFixture& f, const Game& g) {
 void WriteGames(LauncherFixture& f, const std::vector<Game>& games) {
     for (const Game& g : games)
         WriteGame(f, g);
+}
+
+// The set name of the game whose configuration the window shows.
+std::string ShownGame(CLauncherDlg& dlg) {
+    return dlg.GameListLogic()->ShownGame().value_or("<none>");
+}
+
+// Records what the list asks of the rest of the window, beside the parts that answer it.
+template <class Signal, class Slot>
+void Observe(CLauncherDlg& dlg, Signal signal, Slot slot) {
+    QObject::connect(dlg.GameListLogic(), signal, dlg.GameListLogic(), slot);
 }
 
 CListCtrlEx* List(CLauncherDlg& dlg) {
@@ -206,13 +219,13 @@ void GameListWindow::headerClicksSortAscendingThenDescending() {
     ClickHeader(dlg, 2);
     QCOMPARE(Texts(dlg, 2), QStringList({"alpha", "alpha2", "beta", "gamma", "zeta"}));
     QCOMPARE(list->GetHeaderMark(), 3);
-    QCOMPARE(dlg.SortCol(), 2);
-    QVERIFY(dlg.SortAscending());
+    QCOMPARE(dlg.GameListLogic()->SortColumn(), 2);
+    QVERIFY(dlg.GameListLogic()->SortAscending());
 
     ClickHeader(dlg, 2);
     QCOMPARE(Texts(dlg, 2), QStringList({"zeta", "gamma", "beta", "alpha2", "alpha"}));
     QCOMPARE(list->GetHeaderMark(), -3);
-    QVERIFY(!dlg.SortAscending());
+    QVERIFY(!dlg.GameListLogic()->SortAscending());
 
     // Another column starts ascending whatever the direction was.
     ClickHeader(dlg, 1);
@@ -268,14 +281,14 @@ void GameListWindow::selectionAndImagesTravelWithTheirRows() {
     for (int column : {1, 2, 2, 3, 0}) {
         ClickHeader(dlg, column);
         QCOMPARE(dlg.SelectedSetName(), std::string("beta"));
-        QCOMPARE(dlg.RememberedRow(), list->GetSelectedRow());
+        QCOMPARE(ShownGame(dlg), dlg.SelectedSetName());
         for (int r = 0; r < list->GetItemCount(); ++r) {
             const bool available = list->GetItemText(r, 3) == "정상";
             QCOMPARE(list->Model()->index(r, 0).data(kImageIndexRole).toInt(), available ? 2 : 1);
         }
     }
     // The game moved, but a click on it is no change: nothing is asked.
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     ClickRow(dlg, list->GetSelectedRow());
     QVERIFY(f.messages.messages.empty());
 }
@@ -294,10 +307,9 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     ClickRow(dlg, RowOf(dlg, "beta")); // hidden by the filter
     // Its changes are offered before the list changes, and saved under its name.
     std::vector<std::string> log;
-    GameListHooks& hooks = dlg.GameListLogic()->Hooks();
-    hooks.saveConfig = [&](const std::string& n) { log.push_back("save " + n); };
-    hooks.loadConfig = [&](const std::string& n) { log.push_back("load " + n); };
-    dlg.SetSettingsChanged(true);
+    Observe(dlg, &CGameList::SaveRequested, [&](const std::string& n) { log.push_back("save " + n); });
+    Observe(dlg, &CGameList::ConfigRequested, [&](const std::string& n) { log.push_back("load " + n); });
+    dlg.ConfigPane()->SetMarkedChanged(true);
     f.messages.answers.push_back(MsgAnswer::Yes);
 
     QVERIFY(SendCommand(&dlg, ID_VIEW_SHOW_AVAILABLE));
@@ -306,7 +318,7 @@ void GameListWindow::filterHidesAndRestoresMissingGames() {
     QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
     QCOMPARE(log.at(0), std::string("save beta"));
     QCOMPARE(log.at(1), "load " + dlg.SelectedSetName()); // the game now shown
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     QCOMPARE(dlg.Settings().GetValue("Program Settings", "Show Available"), std::string("1"));
     QCOMPARE(Texts(dlg, 2), QStringList({"biosok", "alpha", "gamma", "zeta"}));
     QVERIFY(List(dlg)->GetSelectedRow() >= 0); // something stays selected
@@ -335,15 +347,15 @@ void GameListWindow::rereadKeepsTheSelectedGame() {
     // New games ahead of it move it down.
     WriteGames(f, {{3, "a", "aaa", true}, {4, "b", "aab", true}});
     // The game's changes are not offered for saving by the rows' own moves during the load.
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     QVERIFY(SendCommand(&dlg, IDC_REREAD_ROMS));
     f.WaitForLoad();
     QCOMPARE(dlg.SelectedSetName(), std::string("gamma"));
     QCOMPARE(List(dlg)->GetSelectedRow(), before + 2);
-    QCOMPARE(dlg.RememberedRow(), before + 2);
-    QVERIFY(!dlg.IsBusy());
+    QCOMPARE(ShownGame(dlg), std::string("gamma"));
+    QVERIFY(!dlg.IsLoading());
     QVERIFY(f.messages.messages.empty());
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
 }
 
 void GameListWindow::rereadFallsBackToTheIndex() {
@@ -362,13 +374,13 @@ void GameListWindow::rereadFallsBackToTheIndex() {
     // The shown row is not the loaded game: a click on it loads it, and the changes of the game
     // that was loaded go under that game's name, not the name of the row that took its place.
     std::vector<std::string> saved;
-    dlg.GameListLogic()->Hooks().saveConfig = [&](const std::string& n) { saved.push_back(n); };
-    dlg.SetSettingsChanged(true);
+    Observe(dlg, &CGameList::SaveRequested, [&](const std::string& n) { saved.push_back(n); });
+    dlg.ConfigPane()->SetMarkedChanged(true);
     f.messages.answers.push_back(MsgAnswer::Yes);
     ClickRow(dlg, gamma);
     QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
     QCOMPARE(saved, std::vector<std::string>({"beta"}));
-    QCOMPARE(dlg.RememberedRow(), gamma);
+    QCOMPARE(ShownGame(dlg), std::string("gamma"));
 }
 
 void GameListWindow::selectionChangeAsksToSaveOnlyWhenChanged() {
@@ -376,16 +388,16 @@ void GameListWindow::selectionChangeAsksToSaveOnlyWhenChanged() {
     WriteGames(f, kMixed);
     CLauncherDlg& dlg = f.Build();
     std::vector<std::string> saved;
-    dlg.GameListLogic()->Hooks().saveConfig = [&](const std::string& n) { saved.push_back(n); };
+    Observe(dlg, &CGameList::SaveRequested, [&](const std::string& n) { saved.push_back(n); });
 
     ClickRow(dlg, 0);
     QVERIFY(f.messages.messages.empty()); // nothing changed
     const std::string first = dlg.SelectedSetName();
 
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     ClickRow(dlg, 0); // the same row: nothing happens
     QVERIFY(f.messages.messages.empty());
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
 
     f.messages.answers.push_back(MsgAnswer::Yes);
     ClickRow(dlg, 1);
@@ -394,53 +406,51 @@ void GameListWindow::selectionChangeAsksToSaveOnlyWhenChanged() {
     QCOMPARE(int(f.messages.messages[0].buttons), int(MsgButtons::YesNo));
     QCOMPARE(int(f.messages.messages[0].icon), int(MsgIcon::Question));
     QCOMPARE(saved, std::vector<std::string>({first})); // under the game being left
-    QVERIFY(!dlg.SettingsChanged());
-    QCOMPARE(dlg.RememberedRow(), 1);
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
+    QCOMPARE(ShownGame(dlg), List(dlg)->GetItemText(1, 2));
 
     // Clicking below the last row selects nothing and changes nothing.
     CListCtrlEx* list = List(dlg);
     list->SelectRow(-1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
-    QCOMPARE(dlg.RememberedRow(), 1);
+    QCOMPARE(ShownGame(dlg), List(dlg)->GetItemText(1, 2));
 }
 
 void GameListWindow::selectionChangeClearsShowsAndLoads() {
     LauncherFixture f;
     WriteGames(f, kMixed);
     std::vector<std::string> log;
-    bool pageModified = false; // what a renderer page reports
+    CPropertyPage* page = nullptr; // a renderer page; its edits count as changes of the game
     f.beforeShow = [&](CLauncherDlg& d) {
-        GameListHooks& h = d.GameListLogic()->Hooks();
-        h.configChanged = [&] { return pageModified; };
-        h.clearChangeFlags = [&] {
-            pageModified = false;
-            log.push_back("clear");
-        };
-        h.saveConfig = [&](const std::string& n) { log.push_back("save " + n); };
-        h.showPicture = [&](const std::string& n) { log.push_back("show " + n); };
-        h.loadConfig = [&](const std::string& n) { log.push_back("load " + n); };
+        page = d.ConfigPane()->Page(0);
+        // "clear": the page's edit was cleared before the next game is shown.
+        Observe(d, &CGameList::SaveRequested, [&](const std::string& n) { log.push_back("save " + n); });
+        Observe(d, &CGameList::PictureRequested, [&](const std::string& n) {
+            log.push_back(page->IsModified() ? "show " + n : "clear show " + n);
+        });
+        Observe(d, &CGameList::ConfigRequested, [&](const std::string& n) { log.push_back("load " + n); });
     };
     CLauncherDlg& dlg = f.Build();
     QVERIFY(log.empty());
 
     ClickRow(dlg, RowOf(dlg, "gamma"));
-    QCOMPARE(log, std::vector<std::string>({"clear", "show gamma", "load gamma"}));
+    QCOMPARE(log, std::vector<std::string>({"clear show gamma", "load gamma"}));
     log.clear();
 
     // A renderer page changed: asked once; No discards it and the next game is loaded.
-    pageModified = true;
+    page->SetModified(true);
     f.messages.answers.push_back(MsgAnswer::No);
     ClickRow(dlg, RowOf(dlg, "beta"));
     QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
-    QCOMPARE(log, std::vector<std::string>({"clear", "show beta", "load beta"}));
-    QVERIFY(!pageModified);
+    QCOMPARE(log, std::vector<std::string>({"clear show beta", "load beta"}));
+    QVERIFY(!page->IsModified());
     log.clear();
 
     // Yes saves under the game being left.
-    pageModified = true;
+    page->SetModified(true);
     f.messages.answers.push_back(MsgAnswer::Yes);
     ClickRow(dlg, RowOf(dlg, "zeta"));
-    QCOMPARE(log, std::vector<std::string>({"save beta", "clear", "show zeta", "load zeta"}));
+    QCOMPARE(log, std::vector<std::string>({"save beta", "clear show zeta", "load zeta"}));
     log.clear();
 
     ClickRow(dlg, RowOf(dlg, "zeta")); // the same row
@@ -478,16 +488,16 @@ void GameListWindow::notificationsDuringTheQuestionAreIgnored() {
     WriteGames(f, kMixed);
     CLauncherDlg& dlg = f.Build();
     std::vector<std::string> loaded;
-    dlg.GameListLogic()->Hooks().loadConfig = [&](const std::string& n) { loaded.push_back(n); };
+    Observe(dlg, &CGameList::ConfigRequested, [&](const std::string& n) { loaded.push_back(n); });
     ClickRow(dlg, RowOf(dlg, "alpha"));
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     f.messages.answers.push_back(MsgAnswer::No);
     InterruptingMessages interrupt(f.messages, [&] { List(dlg)->SelectRow(RowOf(dlg, "zeta")); });
     List(dlg)->SelectRow(RowOf(dlg, "beta")); // the item-change notification alone
     // One question; the selection made while it was open did not start a second change.
     QCOMPARE(f.messages.Texts(), std::vector<std::string>({"Save settings"}));
     QCOMPARE(loaded, std::vector<std::string>({"alpha", "beta"}));
-    QVERIFY(!dlg.IsBusy());
+    QVERIFY(!dlg.IsLoading());
 }
 
 void GameListWindow::previousGameRestoredAtStart_data() {
@@ -523,16 +533,15 @@ void GameListWindow::previousGameRestoredAtStart() {
     f.WriteIni(ini.toStdString());
     std::vector<std::string> log;
     f.beforeShow = [&](CLauncherDlg& d) {
-        GameListHooks& h = d.GameListLogic()->Hooks();
-        h.showPicture = [&](const std::string& n) { log.push_back("show " + n); };
-        h.loadConfig = [&](const std::string& n) { log.push_back("load " + n); };
+        Observe(d, &CGameList::PictureRequested, [&](const std::string& n) { log.push_back("show " + n); });
+        Observe(d, &CGameList::ConfigRequested, [&](const std::string& n) { log.push_back("load " + n); });
     };
     CLauncherDlg& dlg = f.Build();
     QCOMPARE(QString::fromStdString(dlg.SelectedSetName()), selected);
     if (selected.isEmpty()) {
         QVERIFY(log.empty());
     } else {
-        QCOMPARE(dlg.RememberedRow(), List(dlg)->GetSelectedRow());
+        QCOMPARE(ShownGame(dlg), dlg.SelectedSetName());
         // The restored game's configuration and picture are loaded with it.
         const std::string set = selected.toStdString();
         QCOMPARE(log, std::vector<std::string>({"load " + set, "show " + set}));

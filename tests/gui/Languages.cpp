@@ -6,6 +6,8 @@
 #include "app/gui/Language.h"
 #include "app/gui/LauncherApp.h"
 #include "controller/gui/ControllerDlg.h"
+#include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameList.h"
 #include "platform/ProgramDirectory.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
@@ -135,7 +137,7 @@ QStringList Walk(LauncherFixture& f, CLauncherDlg& dlg) {
     dlg.UpdateContextMenu();
     CollectActions(QStringLiteral("context"), dlg.ContextMenu()->actions(), texts);
     dlg.GameList()->SelectRow(0);
-    dlg.OnSelectionChanged();
+    dlg.GameListLogic()->OnSelectionChanged();
     dlg.UpdateContextMenu();
     CollectActions(QStringLiteral("context"), dlg.ContextMenu()->actions(), texts);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(true);
@@ -164,10 +166,10 @@ QStringList Walk(LauncherFixture& f, CLauncherDlg& dlg) {
     SendCommand(&dlg, IDC_CONTROLLER_SETTINGS);
     RecordNextDialog(f, texts);
     SendCommand(&dlg, IDC_TRAINER_SETTINGS);
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     f.messages.answers.push_back(MsgAnswer::No);
     dlg.GameList()->SelectRow(1);
-    dlg.OnSelectionChanged(); // "Save settings"
+    dlg.GameListLogic()->OnSelectionChanged(); // "Save settings"
     for (const RecordedMessage& m : f.messages.messages)
         texts << QStringLiteral("message: ") + QString::fromStdString(m.caption) + QStringLiteral(" / ") +
                      QString::fromStdString(m.text);
@@ -340,7 +342,7 @@ void Languages::englishWalkHasNoHangulAndKoreanWalkIsUnchanged() {
     QVERIFY(Choose(dlg, ID_VIEW_LANGUAGE_KOREAN));
     QTRY_COMPARE_WITH_TIMEOUT(ButtonText(dlg, IDC_RUN_NOW), QString::fromUtf8("바로 실행(&R)"), kWaitMs);
     f.messages.messages.clear();
-    dlg.SetSettingsChanged(false);
+    dlg.ConfigPane()->SetMarkedChanged(false);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(false);
     const QStringList korean = Walk(f, dlg);
     QCOMPARE(korean, today);
@@ -383,7 +385,7 @@ void Languages::nothingClippedInEitherLanguage() {
         });
     };
     dlg.GameList()->SelectRow(0);
-    dlg.OnSelectionChanged();
+    dlg.GameListLogic()->OnSelectionChanged();
     for (int command : {int(ID_HELP_ABOUT), int(ID_OPTIONS_DEFAULT_SETTINGS), int(ID_OPTIONS_FAV_COMBOS),
                         int(IDC_TRAINER_SETTINGS)}) {
         record();

@@ -11,6 +11,8 @@
 #include "launch/gui/GameConfigPane.h"
 #include "launch/gui/OutputDlg.h"
 #include "launch/gui/OutputView.h"
+#include "mainwnd/gui/GameList.h"
+#include "catalogue/Catalogue.h"
 #include "platform/PosixProcessRunner.h"
 #include "renderer/gui/PropertyPage.h"
 #include "support/DesktopExec.h"
@@ -36,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -183,7 +186,7 @@ void LaunchCommandsTest::runAndSaveStoresAndNamesTheGameFiles() {
     CLauncherDlg& dlg = BuildWithGames(f);
     QVERIFY(SelectGame(dlg, "tekken"));
     Button(&dlg, IDC_USE_GAME_SETTINGS)->setChecked(true);
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     const std::string p = f.ProgramDir();
     // The double click on the selected row is run and save.
     CListCtrlEx* list = dlg.GameList();
@@ -197,7 +200,7 @@ void LaunchCommandsTest::runAndSaveStoresAndNamesTheGameFiles() {
     for (const char* type : {"D3D", "OpenGL", "Glide", "SoftGPU"})
         QVERIFY2(f.dir.Exists(std::string("rcfg/tekken") + type + ".cfg"), type);
     QVERIFY(!f.dir.Exists("rcfg/tempD3D.cfg"));
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     QVERIFY(f.messages.messages.empty());
 }
 
@@ -234,7 +237,7 @@ void LaunchCommandsTest::runNowFollowsTheActivePageRunAndSaveTheStoredOne() {
     // The values the window shows reached both files alike.
     QCOMPARE(f.dir.Read("rcfg/sfexD3D.cfg"), f.dir.Read("rcfg/tempD3D.cfg"));
     QVERIFY(!pane->ConfigChanged());
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     QVERIFY(f.messages.messages.empty());
 }
 
@@ -463,10 +466,21 @@ void LaunchCommandsTest::commandsWaitWhileBusy() {
     CLauncherDlg& dlg = BuildWithGames(f);
     QVERIFY(SelectGame(dlg, "sfex"));
     const auto before = Snapshot(f.ProgramDir());
-    dlg.SetBusy(true); // a catalogue load is in progress
-    for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_CREATE_SHORTCUT})
-        SendCommand(&dlg, id);
-    dlg.SetBusy(false);
+    // A catalogue load in progress, held until the commands were tried. The list switches the
+    // buttons off meanwhile; the commands keep their own guard behind that.
+    std::atomic<bool> open{false};
+    dlg.GameListLogic()->SetCoreLoader([&](const std::string& dir, ICatalogueSink& sink, std::string& audit) {
+        while (!open && !sink.StopRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LoadCatalogue(dir, sink, audit);
+    });
+    dlg.ReloadCatalogue();
+    QVERIFY(dlg.IsLoading());
+    Commands(dlg)->OnRunNow();
+    Commands(dlg)->OnRunAndSave();
+    Commands(dlg)->OnCreateShortcut();
+    open = true;
+    f.WaitForLoad();
     QVERIFY(f.runner.runs.empty());
     QVERIFY(f.messages.messages.empty());
     QVERIFY(Snapshot(f.ProgramDir()) == before);
@@ -497,7 +511,7 @@ void LaunchCommandsTest::filesThatCannotBeStoredStartNothing() {
     LauncherFixture f;
     CLauncherDlg& dlg = BuildWithGames(f);
     QVERIFY(SelectGame(dlg, "sfex"));
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     // A directory where the game's kgcfg file belongs: it cannot be replaced.
     std::filesystem::remove(f.dir / "kgcfg/sfex.cfg");
     std::filesystem::create_directories(f.dir / "kgcfg/sfex.cfg");
@@ -506,7 +520,7 @@ void LaunchCommandsTest::filesThatCannotBeStoredStartNothing() {
     QCOMPARE(f.messages.Texts(), std::vector<std::string>{NotWrittenMessage("kgcfg/sfex.cfg")});
     QCOMPARE(f.messages.messages[0].icon, MsgIcon::Stop);
     QVERIFY(dlg.isVisible());
-    QVERIFY(dlg.SettingsChanged()); // still unsaved: a later selection change offers the save
+    QVERIFY(dlg.ConfigPane()->MarkedChanged()); // still unsaved: a later selection change offers the save
 
     // The temp file of run now cannot be written either: nothing starts.
     f.messages.messages.clear();

@@ -3,6 +3,7 @@
 // opens every time and nothing that was there is lost.
 
 #include "app/FileIO.h"
+#include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "ui/CtrlId.h"
 #include "ui/ListCtrlEx.h"
@@ -57,7 +58,7 @@ void LauncherBadInput::garbageSettingsOpenAndKeepForeignLines() {
     CLauncherDlg& dlg = f.Build();
     QVERIFY(dlg.isVisible());
     QCOMPARE(List(dlg)->GetItemCount(), 1);
-    QCOMPARE(dlg.SortCol(), 0); // text reads as 0
+    QCOMPARE(dlg.GameListLogic()->SortColumn(), 0); // text reads as 0
     QCOMPARE(List(dlg)->GetColumnWidth(1), 0);
     QCOMPARE(dlg.XOffset(), 0);
     f.CloseWindow();
@@ -95,8 +96,8 @@ void LauncherBadInput::extremeNumbersStayInBounds() {
     QCOMPARE(List(dlg)->GetItemCount(), 1);
     QVERIFY(List(dlg)->GetColumnWidth(1) >= 0 && List(dlg)->GetColumnWidth(1) <= 8192);
     // No column that far: unsorted, the mark saturates instead of overflowing.
-    QCOMPARE(dlg.SortCol(), huge ? INT_MAX : INT_MIN);
-    QVERIFY(dlg.SortAscending());
+    QCOMPARE(dlg.GameListLogic()->SortColumn(), huge ? INT_MAX : INT_MIN);
+    QVERIFY(dlg.GameListLogic()->SortAscending());
     QCOMPARE(List(dlg)->GetHeaderMark(), huge ? INT_MAX : INT_MIN + 1);
     QCOMPARE(dlg.SelectedSetName(), std::string());
     f.CloseWindow();

@@ -6,6 +6,7 @@
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/LauncherLayout.h"
 #include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameList.h"
 #include "renderer/gui/PropertyPage.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
@@ -74,7 +75,7 @@ void LauncherSettings::roundTripThroughClose() {
     dlg.GameList()->SelectRow(1);
     dlg.GameList()->SetColumnWidth(1, 150);
     dlg.GameList()->SetColumnWidth(4, 33);
-    dlg.SetSortState(2, false);
+    dlg.GameListLogic()->ApplySort(2, false);
     QVERIFY(SendCommand(&dlg, IDC_SHOW_OUTPUT));
     QVERIFY(SendCommand(&dlg, ID_VIEW_SELECTED_AT_START));
     QVERIFY(SendCommand(&dlg, ID_OPTIONS_WRITE_LOG));
@@ -109,8 +110,8 @@ void LauncherSettings::roundTripThroughClose() {
     QCOMPARE(again.GameList()->size(), listStart + QSize(100, 100));
     QCOMPARE(again.GameList()->GetColumnWidth(1), 150);
     QCOMPARE(again.GameList()->GetColumnWidth(4), 33);
-    QCOMPARE(again.SortCol(), 2);
-    QVERIFY(!again.SortAscending());
+    QCOMPARE(again.GameListLogic()->SortColumn(), 2);
+    QVERIFY(!again.GameListLogic()->SortAscending());
     QVERIFY(Checked(&again, IDC_SHOW_OUTPUT));
     QVERIFY(GetCommand(&again, ID_VIEW_SELECTED_AT_START)->isChecked());
     QVERIFY(GetCommand(&again, ID_OPTIONS_WRITE_LOG)->isChecked());

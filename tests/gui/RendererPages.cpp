@@ -366,11 +366,11 @@ void RendererPages::saveWithNothingSelectedWritesDefault() {
     QCOMPARE(dlg.GameList()->GetSelectedRow(), -1);
     Pane(dlg).SetActivePage(2);
     QVERIFY(SendCommand(Page(dlg, 2), IDC_PP_SHOW_FPS));
-    dlg.SetSettingsChanged(true);
+    dlg.ConfigPane()->SetMarkedChanged(true);
     QVERIFY(SendCommand(&dlg, IDC_SAVE_CONFIG));
     QVERIFY(Contains(f.dir.Read("kgcfg/default.cfg"), "Renderer=Glide\r\n"));
     QVERIFY(Contains(f.dir.Read("rcfg/defaultGlide.cfg"), "ShowFPS=1\r\n"));
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     QVERIFY(!Pane(dlg).ConfigChanged());
     QVERIFY(f.messages.messages.empty());
 }

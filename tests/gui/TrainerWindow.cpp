@@ -1,7 +1,9 @@
 // The main window's trainer controls: box IDC_USE_TRAINER, button IDC_TRAINER_SETTINGS and context command ID_CTX_TRAINER over
 // trainer.ini, with and without the trainer program.
 
+#include "launch/gui/GameConfigPane.h"
 #include "support/LauncherFixture.h"
+#include "mainwnd/gui/GameList.h"
 #include "support/TestRows.h"
 #include "trainer/gui/TrainerTypeDlg.h"
 #include "ui/CtrlId.h"
@@ -53,9 +55,9 @@ CLauncherDlg& Window(LauncherFixture& f, std::vector<GameRow> rows, int selected
     dlg.GameList()->SetRows(std::move(rows));
     if (selected >= 0) {
         dlg.GameList()->SelectRow(selected);
-        dlg.OnSelectionChanged();
+        dlg.GameListLogic()->OnSelectionChanged();
     }
-    dlg.SetSettingsChanged(false);
+    dlg.ConfigPane()->SetMarkedChanged(false);
     f.messages.messages.clear();
     return dlg;
 }
@@ -105,11 +107,11 @@ void TrainerWindow::sharedGamesShowTheSameChoices() {
                                                      "pl1life=0\r\npl2life=0\r\npl1level=0\r\npl2level=1\r\n"
                                                      "time=1\r\n"));
     QVERIFY(Button(&dlg, IDC_USE_TRAINER)->isChecked());
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
 
     f.messages.answers.push_back(MsgAnswer::No); // "Save settings" for the game being left
     dlg.GameList()->SelectRow(1);
-    dlg.OnSelectionChanged();
+    dlg.GameListLogic()->OnSelectionChanged();
     int region = -1;
     std::vector<bool> boxes;
     AnswerTrainer(f, [&](CTrainerTypeDlg& d) {
@@ -189,20 +191,20 @@ void TrainerWindow::useTrainerBoxRules() {
     AnswerTrainer(f, Cancel);
     box->click();
     QVERIFY(!box->isChecked());
-    QVERIFY(!dlg.SettingsChanged());
+    QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     QCOMPARE(*f.dir.Read("trainer.ini"), std::string()); // opened, nothing written
 
     AnswerTrainer(f, Confirm);
     box->click();
     QVERIFY(box->isChecked());
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
     QVERIFY(f.dir.Read("trainer.ini")->starts_with("[Regions]\r\nstargl=0\r\n"));
 
     // Clearing it asks nothing.
-    dlg.SetSettingsChanged(false);
+    dlg.ConfigPane()->SetMarkedChanged(false);
     box->click();
     QVERIFY(!box->isChecked());
-    QVERIFY(dlg.SettingsChanged());
+    QVERIFY(dlg.ConfigPane()->MarkedChanged());
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 
@@ -222,13 +224,13 @@ void TrainerWindow::buttonKeepsTheBoxOnCancel() {
         dlg.UpdateContextMenu();
         QVERIFY(SendCommand(&dlg, command));
         QCOMPARE(Button(&dlg, IDC_USE_TRAINER)->isChecked(), ticked);
-        QVERIFY(!dlg.SettingsChanged());
+        QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     }
     // Confirming always leaves it ticked; the change counts only when it was cleared.
     AnswerTrainer(f, Confirm);
     QVERIFY(SendCommand(&dlg, IDC_TRAINER_SETTINGS));
     QVERIFY(Button(&dlg, IDC_USE_TRAINER)->isChecked());
-    QCOMPARE(dlg.SettingsChanged(), !ticked);
+    QCOMPARE(dlg.ConfigPane()->MarkedChanged(), !ticked);
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
 
@@ -250,7 +252,7 @@ void TrainerWindow::numbersWithoutADialog() {
         f.messages.messages.clear();
         f.messages.answers.push_back(MsgAnswer::No);
         dlg.GameList()->SelectRow(row);
-        dlg.OnSelectionChanged();
+        dlg.GameListLogic()->OnSelectionChanged();
         f.messages.messages.clear();
         QVERIFY(SendCommand(&dlg, IDC_TRAINER_SETTINGS));
         box->click();
@@ -301,7 +303,7 @@ void TrainerWindow::unwritableTrainerIniIsNotTicked() {
         QCOMPARE(f.messages.Texts(),
                  std::vector<std::string>{"Cannot write " + f.ProgramDir() + "trainer.ini"});
         QVERIFY(!Button(&dlg, IDC_USE_TRAINER)->isChecked());
-        QVERIFY(!dlg.SettingsChanged());
+        QVERIFY(!dlg.ConfigPane()->MarkedChanged());
     }
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
@@ -315,7 +317,7 @@ void TrainerWindow::choiceSurvivesARestart() {
         for (int r = 0; r < dlg.GameList()->GetItemCount(); ++r)
             if (dlg.GameList()->GetItemText(r, 2) == set)
                 dlg.GameList()->SelectRow(r);
-        dlg.OnSelectionChanged();
+        dlg.GameListLogic()->OnSelectionChanged();
     };
     {
         CLauncherDlg& dlg = f.Build();

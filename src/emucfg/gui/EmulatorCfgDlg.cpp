@@ -29,11 +29,6 @@ namespace {
 constexpr const char* kCaption = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "KiVo 설정");
 constexpr const char* kRomsLabel = QT_TRANSLATE_NOOP("CEmulatorCfgDlg", "롬이 저장 된 폴더");
 
-// An option file holds one option a line: a line break would end the value early.
-bool HoldsLineBreak(const QString& text) {
-    return HasLineBreak(text.toStdString());
-}
-
 // The option file's reader cuts a value at its first ";" (a comment follows), so the rest would
 // never come back.
 bool HoldsCommentMark(const QString& text) {
@@ -169,7 +164,8 @@ bool CEmulatorCfgDlg::CheckValues() {
     for (const TextField& f : textFields_) {
         const QString text = f.edit->text();
         const std::string label = std::string("\"") + tr(f.label).toStdString() + "\"";
-        if (HoldsLineBreak(text)) {
+        // An option file holds one option a line: a line break would end the value early.
+        if (HasLineBreak(text.toStdString())) {
             ShowMessage(label + " holds a line break, which the option file cannot keep.\n"
                                 "Remove the line break and confirm again.",
                         std::string(), MsgButtons::Ok, MsgIcon::Warning);

@@ -1,5 +1,6 @@
 #include "mainwnd/gui/GameList.h"
 
+#include "app/FileIO.h"
 #include "app/MessageService.h"
 #include "app/ProgramSettings.h"
 #include "catalogue/AuditReport.h"
@@ -7,10 +8,11 @@
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/CatalogueLoader.h"
 #include "mainwnd/gui/GameListFilter.h"
-#include "mainwnd/gui/LauncherDlg.h"
 #include "ui/CtrlId.h"
+#include "ui/LauncherContext.h"
 #include "ui/ListCtrlEx.h"
 #include "ui/ResourceIds.h"
+#include "ui/SettingBinder.h"
 #include "ui/Translation.h"
 
 #include <QAbstractButton>
@@ -53,18 +55,17 @@ constexpr int kListCommands[] = {IDC_RUN_NOW,
 
 } // namespace
 
-CGameList::CGameList(CLauncherDlg& dialog, GameListHooks hooks)
-    : QObject(&dialog), dlg_(dialog), list_(dialog.GameList()), hooks_(std::move(hooks)),
-      loader_(new CCatalogueLoader(this)) {
+CGameList::CGameList(ILauncherContext& window, CListCtrlEx& list)
+    : QObject(window.DialogParent()), window_(window), list_(&list), loader_(new CCatalogueLoader(this)) {
     connect(loader_, &CCatalogueLoader::Finished, this, &CGameList::OnJobFinished);
     connect(loader_, &CCatalogueLoader::Progress, this, &CGameList::ShowProgress);
-    progress_ = new QLabel(&dlg_);
+    progress_ = new QLabel(window_.DialogParent());
     progress_->setObjectName(QStringLiteral("catalogueProgress"));
     progress_->setAlignment(Qt::AlignCenter);
     progress_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     progress_->setAutoFillBackground(true);
     progress_->hide();
-    auto* stop = new QPushButton(&dlg_);
+    auto* stop = new QPushButton(window_.DialogParent());
     SetTrText(stop, "CGameList", QT_TR_NOOP("중지"));
     setCtrlId(stop, IDC_CATALOGUE_STOP);
     stop->setAutoDefault(false);
@@ -79,20 +80,86 @@ CGameList::~CGameList() {
 }
 
 void CGameList::Attach() {
+    QWidget* window = window_.DialogParent();
     connect(list_, &CListCtrlEx::ColumnClicked, this, &CGameList::OnColumnClick);
-    if (auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(&dlg_, IDC_REREAD_ROMS)))
+    connect(list_, &CListCtrlEx::Clicked, this, &CGameList::OnSelectionChanged);
+    connect(list_, &CListCtrlEx::ItemChanged, this, &CGameList::OnSelectionChanged);
+    if (auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(window, IDC_REREAD_ROMS)))
         connect(b, &QAbstractButton::clicked, this, &CGameList::OnRereadRoms);
-    if (QAction* a = GetCommand(&dlg_, ID_OPTIONS_CREATE_DATS))
+    if (QAction* a = GetCommand(window, ID_OPTIONS_CREATE_DATS))
         connect(a, &QAction::triggered, this, &CGameList::OnCreateDats);
-    if (QAction* a = GetCommand(&dlg_, ID_OPTIONS_CREATE_AUDIT))
+    if (QAction* a = GetCommand(window, ID_OPTIONS_CREATE_AUDIT))
         connect(a, &QAction::triggered, this, &CGameList::OnCreateAudit);
-    if (QAction* a = GetCommand(&dlg_, ID_VIEW_SHOW_AVAILABLE))
-        connect(a, &QAction::triggered, this, &CGameList::OnShowAvailable);
-    filter_ = new CGameListFilter(dlg_, *list_, [this](const QString& text) { ApplyFilter(text); });
+    if (QAction* a = GetCommand(window, ID_VIEW_SHOW_AVAILABLE))
+        viewChecks_.Check(a, showAvailable_, [this] { OnShowAvailableChanged(); });
+    filter_ = new CGameListFilter(*window, *list_, [this](const QString& text) { ApplyFilter(text); });
 }
 
-std::string CGameList::RememberedName() const {
-    return list_->GetItemText(dlg_.RememberedRow(), kSetNameColumn);
+void CGameList::ReadViewSettings() {
+    CIniFile& settings = window_.ProgramSettings();
+    showAvailable_ = PS::ReadInt(settings, PS::kShowAvailable) != 0;
+    sortColumn_ = PS::ReadInt(settings, PS::kSortCol);
+    sortAscending_ = PS::ReadInt(settings, PS::kSortAscending) != 0;
+    list_->SetSortColumn(sortColumn_);
+    list_->SortColumn(sortColumn_, sortAscending_);
+    list_->SetHeaderMark(HeaderMarkFor(sortColumn_, sortAscending_));
+    viewChecks_.ToControls();
+}
+
+void CGameList::StoreViewSettings() {
+    CIniFile& settings = window_.ProgramSettings();
+    const int row = list_->GetSelectedRow();
+    // Closed before the first load was through: no game was shown to choose, the old one stays.
+    if (firstLoadDone_)
+        PS::WriteInt(settings, PS::kPreviousSel, row < 0 ? 0 : ParseLeadingInt(list_->GetItemText(row, 0)));
+    PS::WriteInt(settings, PS::kSortCol, sortColumn_);
+    PS::WriteInt(settings, PS::kSortAscending, sortAscending_ ? 1 : 0);
+}
+
+void CGameList::SelectPreviousGame() {
+    const int previous = PS::ReadInt(window_.ProgramSettings(), PS::kPreviousSel);
+    const int rows = list_->GetItemCount();
+    if (previous == 0 || previous > rows)
+        return;
+    // The number column's text: right-aligned in two places below 10.
+    std::string wanted = FormatInt(previous);
+    if (previous < 10)
+        wanted.insert(wanted.begin(), ' ');
+    const QString key = QString::fromStdString(wanted);
+    for (int row = 0; row < rows; ++row) {
+        if (QString::fromStdString(list_->GetItemText(row, 0)).compare(key, Qt::CaseInsensitive) == 0) {
+            changingGame_ = true;
+            list_->SelectRow(row);
+            changingGame_ = false;
+            const std::string name = list_->GetItemText(row, kSetNameColumn);
+            shownGame_ = name;
+            emit ConfigRequested(name.empty() ? std::string("default") : name);
+            emit PictureRequested(name);
+            list_->EnsureVisible(row);
+            return;
+        }
+    }
+}
+
+void CGameList::OnSelectionChanged() {
+    const int row = list_->GetSelectedRow();
+    if (row < 0 || changingGame_ || running_)
+        return;
+    const std::string name = list_->GetItemText(row, kSetNameColumn);
+    if (shownGame_ == name)
+        return;
+    changingGame_ = true;
+    OfferSave();
+    window_.ShownConfig().MarkSaved();
+    changingGame_ = false;
+    shownGame_ = name;
+    const std::string configName = name.empty() ? std::string("default") : name;
+    emit PictureRequested(configName);
+    emit ConfigRequested(configName);
+    list_->setFocus();
+    window_.ShownConfig().MarkSaved();
+    // The trainer controls keep the state the start-up check gave them: disabling them here would
+    // leave the trainer unreachable once any game is selected.
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -121,7 +188,6 @@ void CGameList::StopLoading() {
     progress_->hide();
     stop_->hide();
     SetCommandsEnabled(true);
-    dlg_.SetBusy(wasBusy_);
     if (auto done = std::exchange(taskDone_, {}))
         done(true);
 }
@@ -129,7 +195,6 @@ void CGameList::StopLoading() {
 bool CGameList::RunTask(const char* label, CatalogueJob work, std::function<void(bool stopped)> done) {
     if (running_)
         return false;
-    wasBusy_ = dlg_.IsBusy();
     taskLabel_ = label;
     taskWork_ = std::move(work);
     taskDone_ = std::move(done);
@@ -141,7 +206,6 @@ void CGameList::Request(Job job, std::function<void()> then) {
     if (then)
         thens_.push_back(std::move(then));
     if (!running_) {
-        wasBusy_ = dlg_.IsBusy();
         StartJob(job);
         return;
     }
@@ -155,11 +219,10 @@ void CGameList::Request(Job job, std::function<void()> then) {
 void CGameList::StartJob(Job job) {
     running_ = true;
     runningJob_ = job;
-    dlg_.SetBusy(true);
     SetCommandsEnabled(false);
     ShowProgress(0, 0);
 
-    const std::string dir = dlg_.ProgramDir();
+    const std::string dir = window_.ProgramDir();
     const bool generate = job == Job::CreateDats || std::exchange(generateFirst_, false);
     CatalogueJob work;
     if (job == Job::Task) {
@@ -182,7 +245,7 @@ void CGameList::StartJob(Job job) {
             return load(dir, sink, audit);
         };
     }
-    loader_->Start(std::move(work), dlg_.ShowAvailable(), std::move(auditText_));
+    loader_->Start(std::move(work), showAvailable_, std::move(auditText_));
 }
 
 void CGameList::OnJobFinished(bool stopped) {
@@ -202,7 +265,6 @@ void CGameList::OnJobFinished(bool stopped) {
     progress_->hide();
     stop_->hide();
     SetCommandsEnabled(true);
-    dlg_.SetBusy(wasBusy_);
     std::vector<std::function<void()>> thens;
     thens.swap(thens_);
     for (auto& then : thens)
@@ -212,27 +274,21 @@ void CGameList::OnJobFinished(bool stopped) {
 }
 
 void CGameList::PutRows(std::vector<GameRow> rows) {
-    const std::string rememberedName = RememberedName();
     const int prevRow = list_->GetSelectedRow();
-    const std::string prevName = dlg_.SelectedSetName();
+    const std::string prevName = prevRow < 0 ? std::string() : list_->GetItemText(prevRow, kSetNameColumn);
     const int offset = list_->SelectedRowOffset();
     list_->SetRows(std::move(rows));
 
-    // The game selected before, by its set name; else whatever stands at its old place.
-    int select = -1;
-    if (prevRow >= 0) {
-        const GameListModel* model = list_->Model();
-        for (int i = 0; i < model->rowCount() && select < 0; ++i)
-            if (model->RowAt(i).name == prevName)
-                select = i;
-        if (select < 0 && prevRow < list_->GetItemCount())
-            select = prevRow;
-    }
-    list_->SelectRow(select);
-    list_->SortColumn(dlg_.SortCol(), dlg_.SortAscending());
+    // The game selected before, by its set name; else whatever stands at its old place. The
+    // shown game keeps its name: when another game took its place, a click on that one loads it.
+    const GameListModel* model = list_->Model();
+    list_->SelectRow(FindRowToReselect(
+        static_cast<size_t>(model->rowCount()),
+        [model](size_t i) -> const std::string& { return model->RowAt(static_cast<int>(i)).name; }, prevName,
+        prevRow));
+    list_->SortColumn(sortColumn_, sortAscending_);
     // The selected game stays where it stood in the view.
     list_->ShowSelectedRow(offset);
-    FollowRememberedGame(rememberedName);
     firstLoadDone_ = true;
 }
 
@@ -245,9 +301,9 @@ void CGameList::SetCommandsEnabled(bool enabled) {
             set(false);
         };
         for (int id : kListCommands) {
-            if (QAction* a = GetCommand(&dlg_, id))
+            if (QAction* a = GetCommand(window_.DialogParent(), id))
                 off(a, a->isEnabled(), [a](bool on) { a->setEnabled(on); });
-            else if (QWidget* w = GetDlgItem(&dlg_, id))
+            else if (QWidget* w = GetDlgItem(window_.DialogParent(), id))
                 off(w, w->isEnabled(), [w](bool on) { w->setEnabled(on); });
         }
         off(list_, list_->isEnabled(), [this](bool on) { list_->setEnabled(on); });
@@ -298,9 +354,7 @@ bool CGameList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CGameList::ApplyFilter(const QString& text) {
-    const std::string rememberedName = RememberedName();
     list_->SetFilter(text);
-    FollowRememberedGame(rememberedName);
 }
 
 void CGameList::OnRereadRoms() {
@@ -308,32 +362,30 @@ void CGameList::OnRereadRoms() {
 }
 
 void CGameList::OnCreateDats() {
-    Request(Job::CreateDats, [this] { ApplySort(dlg_.SortCol(), dlg_.SortAscending()); });
+    Request(Job::CreateDats, [this] { ApplySort(sortColumn_, sortAscending_); });
 }
 
 void CGameList::OnCreateAudit() {
     Request(Job::Audit, {});
 }
 
-void CGameList::OnShowAvailable() {
+void CGameList::OnShowAvailableChanged() {
     // 1. The flag, stored at once.
-    dlg_.SetShowAvailable(!dlg_.ShowAvailable());
-    PS::WriteInt(dlg_.Settings(), PS::kShowAvailable, dlg_.ShowAvailable() ? 1 : 0);
-    dlg_.UpdateMenuChecks();
+    PS::WriteInt(window_.ProgramSettings(), PS::kShowAvailable, showAvailable_ ? 1 : 0);
     // 2. The previous game's changes.
     OfferSave();
-    dlg_.SetSettingsChanged(false);
-    if (hooks_.clearChangeFlags)
-        hooks_.clearChangeFlags();
+    window_.ShownConfig().MarkSaved();
     // 3. Reload, keeping the selection; 4. and 5. when the rows are in.
     LoadCatalogue([this] {
         // 4. The selected game's picture and configuration; it is now the remembered game.
-        const std::string name = dlg_.SelectedSetName();
-        if (hooks_.showPicture)
-            hooks_.showPicture(name);
-        if (hooks_.loadConfig)
-            hooks_.loadConfig(name.empty() ? std::string("default") : name);
-        dlg_.SetRememberedRow(list_->GetSelectedRow());
+        const int row = list_->GetSelectedRow();
+        const std::string name = row < 0 ? std::string() : list_->GetItemText(row, kSetNameColumn);
+        emit PictureRequested(name);
+        emit ConfigRequested(name.empty() ? std::string("default") : name);
+        if (row >= 0)
+            shownGame_ = name;
+        else
+            shownGame_.reset();
         // 5. Something is always selected in a list that has rows.
         if (list_->GetItemCount() > 0 && list_->GetSelectedRow() < 0)
             list_->SelectRow(0);
@@ -348,11 +400,10 @@ void CGameList::OnColumnClick(int k) {
 }
 
 void CGameList::ApplySort(int column, bool ascending) {
-    const std::string rememberedName = RememberedName();
-    dlg_.SetSortState(column, ascending);
+    sortColumn_ = column;
+    sortAscending_ = ascending;
     list_->SortColumn(column, ascending);
     list_->SetHeaderMark(HeaderMarkFor(column, ascending));
-    FollowRememberedGame(rememberedName);
 }
 
 bool CGameList::OfferSave() {
@@ -364,34 +415,15 @@ bool CGameList::OfferSaveOrCancel() {
 }
 
 std::optional<MsgAnswer> CGameList::Offer(MsgButtons buttons) {
-    const bool changed = dlg_.SettingsChanged() || (hooks_.configChanged && hooks_.configChanged());
-    if (!changed) {
-        lostName_.clear();
+    if (!window_.ShownConfig().IsChanged())
         return std::nullopt;
-    }
     const MsgAnswer answer = ShowMessage("Save settings", "Save", buttons, MsgIcon::Question);
     if (answer == MsgAnswer::Cancel)
         return answer; // nothing changes: the game and its edits stay as they are
-    if (answer == MsgAnswer::Yes && hooks_.saveConfig) {
-        const std::string name = dlg_.RememberedRow() < 0 ? lostName_ : RememberedName();
-        hooks_.saveConfig(name.empty() ? std::string("default") : name);
+    if (answer == MsgAnswer::Yes) {
+        // Under the shown game's own name, not that of the row that may have taken its place.
+        const std::string name = shownGame_.value_or(std::string());
+        emit SaveRequested(name.empty() ? std::string("default") : name);
     }
-    lostName_.clear();
     return answer;
-}
-
-// The remembered row is an index, and loads and sorts move rows: without following its game, a
-// save would go under whatever game moved into that place, and a click on the loaded game
-// would be taken for a change. When the loaded game is no longer the selected one, nothing is
-// remembered, so the next click on a row loads it, and its name is kept for the save question.
-void CGameList::FollowRememberedGame(const std::string& rememberedName) {
-    if (dlg_.RememberedRow() < 0)
-        return;
-    const int selected = list_->GetSelectedRow();
-    if (selected >= 0 && list_->GetItemText(selected, kSetNameColumn) == rememberedName)
-        dlg_.SetRememberedRow(selected);
-    else {
-        lostName_ = rememberedName;
-        dlg_.SetRememberedRow(-1);
-    }
 }

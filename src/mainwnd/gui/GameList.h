@@ -1,43 +1,27 @@
 #pragma once
 // The main window's game list: the catalogue loaded into the list, header-click sorting, the
-// show-available filter and the catalogue commands (re-read ROMs, create dats, audit). It works
-// on the dialog's own state (busy flag, remembered row, sort state, filter flag), which the
-// dialog stores on close.
+// show-available filter, the catalogue commands (re-read ROMs, create dats, audit) and the
+// selection handling that changes the shown game. It owns the list's view state (sort column and
+// direction, show-available, the game whose configuration is shown) and reads and stores it in
+// the program settings; it asks the window for nothing but what ILauncherContext offers, and
+// tells the rest of the window through its signals which game to show.
 
 #include "app/MessageService.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/CatalogueLoader.h"
+#include "ui/SettingBinder.h"
 
 #include <QObject>
-
-#include <utility>
-#include <vector>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-class CLauncherDlg;
 class CListCtrlEx;
-
-// What the list asks of the rest of the window while it changes the shown game. Each hook may be
-// left empty until the part that answers it exists.
-struct GameListHooks {
-    // The configuration of the game being left counts as changed beyond the dialog's own flag
-    // (a renderer page modified, another page active).
-    std::function<bool()> configChanged;
-    // Clears the renderer pages' change flags.
-    std::function<void()> clearChangeFlags;
-    // Saves the configuration under a name (a set name or "default").
-    std::function<void(const std::string& name)> saveConfig;
-    // Loads the configuration of a name.
-    std::function<void(const std::string& name)> loadConfig;
-    // Shows a game's pictures (the set name, or "default" on a selection change of a row without
-    // one; the panel adds ".jpg"). Called on every change of the shown game.
-    std::function<void(const std::string& name)> showPicture;
-};
-
+class ILauncherContext;
 class CCatalogueLoader;
 class CGameListFilter;
 class QAbstractButton;
@@ -46,12 +30,24 @@ class QLabel;
 class CGameList : public QObject {
     Q_OBJECT
 public:
-    explicit CGameList(CLauncherDlg& dialog, GameListHooks hooks = {});
+    // `list` is the window's list control; the commands are looked up in the window by their ids.
+    CGameList(ILauncherContext& window, CListCtrlEx& list);
     ~CGameList() override;
 
-    // Connects the header clicks, button IDC_REREAD_ROMS and commands ID_OPTIONS_CREATE_DATS, ID_OPTIONS_CREATE_AUDIT and ID_VIEW_SHOW_AVAILABLE, and puts the
+    // Connects the header clicks, the selection, button IDC_REREAD_ROMS and commands
+    // ID_OPTIONS_CREATE_DATS, ID_OPTIONS_CREATE_AUDIT and ID_VIEW_SHOW_AVAILABLE, and puts the
     // filter box above the list.
     void Attach();
+
+    // The view state from the program settings (show-available, sort column and direction), read
+    // once as the window starts; the sort and its header mark are applied at once.
+    void ReadViewSettings();
+    // The sort and the game selected (its number, for "show the selected game at start") into the
+    // program settings as the window closes.
+    void StoreViewSettings();
+    // Selects the game stored as selected when the window closed last, shows it and loads its
+    // configuration; nothing when that game is not in the list.
+    void SelectPreviousGame();
 
     // The window's catalogue load, on a worker thread: busy flag up, the commands that need the
     // list off and progress shown meanwhile; when it ends, the rows come in as if each game were
@@ -92,22 +88,39 @@ public:
     void OnRereadRoms();       // IDC_REREAD_ROMS
     void OnCreateDats();       // ID_OPTIONS_CREATE_DATS: generate, load, then the saved sort
     void OnCreateAudit();      // ID_OPTIONS_CREATE_AUDIT
-    void OnShowAvailable();    // ID_VIEW_SHOW_AVAILABLE
     void OnColumnClick(int k); // header click
+    // A click on a row or a change of the selected row: when another game is now selected, the
+    // save question for the one left, then the new game's picture and configuration.
+    void OnSelectionChanged();
 
-    // Sorts by `column` in a direction, records it as the dialog's sort state and sets the
-    // header mark. A column outside the list leaves the rows as they are.
+    // Sorts by `column` in a direction, records it as the list's sort state and sets the header
+    // mark. A column outside the list leaves the rows as they are.
     void ApplySort(int column, bool ascending);
+    int SortColumn() const { return sortColumn_; }
+    bool SortAscending() const { return sortAscending_; }
+    bool ShowAvailable() const { return showAvailable_; }
 
-    // "Save settings" when the game being left changed (the dialog's flag or the hook); saves
-    // under that game's set name, or "default", on Yes. True when it was asked.
+    // The set name of the game whose configuration the window shows ("" for a row without one);
+    // nothing before a game was shown. It follows its game as rows move.
+    const std::optional<std::string>& ShownGame() const { return shownGame_; }
+
+    // "Save settings" when the shown configuration changed; on Yes, SaveRequested with the shown
+    // game's set name, or "default". True when it was asked.
     bool OfferSave();
     // The same question with Cancel beside Yes and No, before the window closes: false when the
     // user cancelled (nothing saved, nothing cleared).
     bool OfferSaveOrCancel();
 
-    GameListHooks& Hooks() { return hooks_; }
     const std::string& AuditText() const { return auditText_; }
+
+signals:
+    // Show a game's pictures: its set name, or "default" for a row without one (the panel adds
+    // ".jpg"). Emitted on every change of the shown game.
+    void PictureRequested(const std::string& name);
+    // Load the configuration of a name (a set name or "default").
+    void ConfigRequested(const std::string& name);
+    // Save the shown configuration under a name (a set name or "default").
+    void SaveRequested(const std::string& name);
 
 private:
     enum class Job { Load, CreateDats, Audit, Task }; // Load..Audit: each later one includes a load
@@ -115,21 +128,27 @@ private:
     void StartJob(Job job);
     void OnJobFinished(bool stopped);
     void PutRows(std::vector<GameRow> rows);
+    // ID_VIEW_SHOW_AVAILABLE was switched: reload with the new filter, keeping the selection.
+    void OnShowAvailableChanged();
     void SetCommandsEnabled(bool enabled);
     void ShowProgress(qulonglong done, qulonglong total);
     void PlaceProgress();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // After rows moved: the remembered row follows the game whose configuration is loaded.
-    void FollowRememberedGame(const std::string& rememberedName);
-    std::string RememberedName() const;
     // The question and the save on Yes; nothing when the configuration is unchanged.
     std::optional<MsgAnswer> Offer(MsgButtons buttons);
 
-    CLauncherDlg& dlg_;
+    ILauncherContext& window_;
     CListCtrlEx* list_;
-    GameListHooks hooks_;
-    std::string lostName_;  // the loaded game after its row went away (see FollowRememberedGame)
     std::string auditText_; // grows with every load until an audit writes it
+
+    // View state.
+    int sortColumn_ = 0;
+    bool sortAscending_ = true;
+    bool showAvailable_ = false;
+    std::optional<std::string> shownGame_;
+    CSettingBinder viewChecks_{this};
+    // Up while a selection change asks and loads: the selections that makes are not the user's.
+    bool changingGame_ = false;
 
     CCatalogueLoader* loader_ = nullptr;
     CGameListFilter* filter_ = nullptr;
@@ -144,7 +163,6 @@ private:
     bool queued_ = false;
     Job queuedJob_ = Job::Load;
     std::vector<std::function<void()>> thens_;
-    bool wasBusy_ = false;
     bool generateFirst_ = false;
     bool firstLoadDone_ = false;
     std::vector<std::pair<QObject*, bool>> disabled_; // commands switched off during a load

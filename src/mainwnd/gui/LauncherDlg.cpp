@@ -24,6 +24,7 @@
 #include "trainer/TrainerIni.h"
 #include "trainer/gui/TrainerCommands.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/DialogUnits.h"
 #include "ui/GameListModel.h"
 #include "ui/InstanceChecker.h"
@@ -73,10 +74,6 @@ constexpr int kBelowScreenshot[] = {IDC_RUN_NOW,       IDC_RUN_AND_SAVE,        
 // Buttons shown only with the renderer panel.
 constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT};
 
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The largest width or height the saved settings may give the window or a column: beyond any
 // desktop, yet small enough that a damaged file cannot ask for gigabytes of window surface.
 constexpr int kMaxWindowExtent = 8192;
@@ -118,16 +115,13 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     emulatorCfgCommands_->Attach();
     new CLaunchCommands(*this);
     (new CControllerCommands(*this))->Attach();
-    gameList_ = new CGameList(*this);
+    gameList_ = new CGameList(*this, *list_);
     configPane_ = new CGameConfigPane(*this);
-    GameListHooks& hooks = gameList_->Hooks();
-    hooks.showPicture = [this](const std::string& name) { screenshots_->SelectionChange(name); };
-    hooks.configChanged = [this] { return configPane_->ConfigChanged(); };
-    hooks.clearChangeFlags = [this] { configPane_->ClearChangeFlags(); };
-    hooks.saveConfig = [this](const std::string& name) { configPane_->SaveGameConfig(name); };
-    hooks.loadConfig = [this](const std::string& name) { configPane_->LoadGameConfig(name); };
+    connect(gameList_, &CGameList::PictureRequested, screenshots_, &CScreenshotPanel::SelectionChange);
+    connect(gameList_, &CGameList::ConfigRequested, configPane_, &CGameConfigPane::LoadGameConfig);
+    connect(gameList_, &CGameList::SaveRequested, configPane_, &CGameConfigPane::SaveGameConfig);
     gameList_->Attach();
-    (new CVerifyCommands(*this))->Attach();
+    (new CVerifyCommands(*this, *gameList_))->Attach();
     // The line naming the renderer the game will use, above the pages.
     QWidget* area = GetDlgItem(this, IDC_RENDERER_AREA);
     if (auto* box = qobject_cast<QBoxLayout*>(area->layout()))
@@ -154,12 +148,8 @@ IShownConfig& CLauncherDlg::ShownConfig() {
     return *configPane_;
 }
 
-bool CLauncherDlg::SettingsChanged() const {
-    return configPane_->MarkedChanged();
-}
-
-void CLauncherDlg::SetSettingsChanged(bool changed) {
-    configPane_->SetMarkedChanged(changed);
+bool CLauncherDlg::IsLoading() const {
+    return gameList_->IsLoading();
 }
 
 void CLauncherDlg::ReloadCatalogue() {
@@ -359,9 +349,17 @@ void CLauncherDlg::ConnectCommands() {
     onCommand(ID_FILE_EXIT, &CLauncherDlg::OnExit);
     connect(GetCommand(this, ID_FILE_CHOOSE_PROGRAM_FOLDER), &QAction::triggered, this,
             [this] { OnChooseProgramFolder(this, programDir_); });
-    onCommand(ID_OPTIONS_WRITE_LOG, &CLauncherDlg::OnWriteLog);
-    onCommand(ID_VIEW_SELECTED_AT_START, &CLauncherDlg::OnSelectedAtStart);
-    onCommand(ID_VIEW_IMAGE_ROLLOVER, &CLauncherDlg::OnImageRollover);
+    menuChecks_.Check(GetCommand(this, ID_OPTIONS_WRITE_LOG), writeLog_,
+                      [this] { PS::WriteInt(settings_, PS::kWriteLogOnShowOutput, writeLog_ ? 1 : 0); });
+    menuChecks_.Check(GetCommand(this, ID_VIEW_SELECTED_AT_START), selectedAtStart_,
+                      [this] { PS::WriteFlag(settings_, PS::kShowSelectedAtStart, selectedAtStart_); });
+    // The rollover's flag is the panel's own.
+    QAction* rollover = GetCommand(this, ID_VIEW_IMAGE_ROLLOVER);
+    menuChecks_.Custom([this, rollover] { rollover->setChecked(screenshots_->RolloverEnabled()); }, [] {});
+    connect(rollover, &QAction::triggered, this, [this] {
+        screenshots_->OnImageRollover();
+        UpdateMenuChecks();
+    });
     connect(GetCommand(this, ID_CTX_NEXT_IMAGE), &QAction::triggered, screenshots_,
             &CScreenshotPanel::OnNextImageCommand);
     connect(GetCommand(this, ID_CTX_IMAGE_AS_DEFAULT), &QAction::triggered, screenshots_,
@@ -370,8 +368,6 @@ void CLauncherDlg::ConnectCommands() {
     connect(GetCommand(this, IDM_ABOUTBOX), &QAction::triggered, this,
             [this] { OnSysCommand(IDM_ABOUTBOX); });
 
-    connect(list_, &CListCtrlEx::Clicked, this, &CLauncherDlg::OnSelectionChanged);
-    connect(list_, &CListCtrlEx::ItemChanged, this, &CLauncherDlg::OnSelectionChanged);
     connect(list_, &CListCtrlEx::DoubleClicked, this,
             [button] { emit button(IDC_RUN_AND_SAVE)->clicked(false); });
     connect(list_, &CListCtrlEx::RightClicked, this, &CLauncherDlg::OnListRightClick);
@@ -411,8 +407,7 @@ void CLauncherDlg::InitDialog() {
 
     // 3.
     title_ = windowTitle();
-    selectedRow_ = -1;
-    SetSettingsChanged(false);
+    configPane_->SetMarkedChanged(false);
     screenshots_->SelectionChange(std::string());
 
     // 4.
@@ -435,8 +430,8 @@ void CLauncherDlg::InitDialog() {
     // 8, 9. The renderer sheet exists since construction; the "default" configuration.
     configPane_->Init();
 
-    // 10. Column widths and the filter.
-    showAvailable_ = PS::ReadInt(settings_, PS::kShowAvailable);
+    // 10. Column widths and the filter; the sort with them, applied as the rows come in.
+    gameList_->ReadViewSettings();
 
     // 11. The renderer panel starts hidden: the window loses its width.
     layoutReady_ = false;
@@ -482,26 +477,22 @@ void CLauncherDlg::InitDialog() {
     InitGameList();
 
     // 16.
-    writeLogOnShowOutput_ = PS::ReadInt(settings_, PS::kWriteLogOnShowOutput);
+    writeLog_ = PS::ReadInt(settings_, PS::kWriteLogOnShowOutput) != 0;
     screenshots_->LoadRolloverSettings();
 
     // 17.
     static_cast<QAbstractButton*>(GetDlgItem(this, IDC_SHOW_OUTPUT))
         ->setChecked(PS::ReadInt(settings_, PS::kShowOutput) != 0);
 
-    // 18. The saved sort, direction and header mark.
-    list_->SetSortColumn(sortCol_);
-    list_->SortColumn(sortCol_, sortAscending_ != 0);
-    list_->SetHeaderMark(HeaderMarkFor(sortCol_, sortAscending_ != 0));
-
+    // 18. The saved sort, direction and header mark were applied with the view settings (10).
     // 20. The previous game is looked for when the load started in 15 has put its rows in.
-    showSelectedAtStart_ = PS::ReadInt(settings_, PS::kShowSelectedAtStart);
+    selectedAtStart_ = PS::ReadInt(settings_, PS::kShowSelectedAtStart) != 0;
 
     // 21.
     PlaceSizeGrip();
 
     // 22.
-    SetSettingsChanged(false);
+    configPane_->SetMarkedChanged(false);
     UpdateMenuChecks();
 }
 
@@ -518,45 +509,10 @@ void CLauncherDlg::InitGameList() {
     for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
         list_->SetColumnWidth(c, std::min(PS::ReadInt(settings_, PS::kColWidth[c]), kMaxWindowExtent));
     list_->SetImageList(StatusImageList());
-    sortCol_ = PS::ReadInt(settings_, PS::kSortCol);
-    sortAscending_ = PS::ReadInt(settings_, PS::kSortAscending) != 0 ? 1 : 0;
-    list_->SetSortColumn(sortCol_);
     gameList_->LoadCatalogue([this] {
-        if (showSelectedAtStart_)
-            SelectPreviousGame();
+        if (selectedAtStart_)
+            gameList_->SelectPreviousGame();
     });
-}
-
-void CLauncherDlg::SetSortState(int column, bool ascending) {
-    sortCol_ = column;
-    sortAscending_ = ascending ? 1 : 0;
-}
-
-void CLauncherDlg::SelectPreviousGame() {
-    const int previous = PS::ReadInt(settings_, PS::kPreviousSel);
-    const int rows = list_->GetItemCount();
-    if (previous == 0 || previous > rows)
-        return;
-    std::string wanted = FormatInt(previous);
-    if (previous < 10)
-        wanted.insert(wanted.begin(), ' ');
-    const QString key = QString::fromStdString(wanted);
-    for (int row = 0; row < rows; ++row) {
-        if (QString::fromStdString(list_->GetItemText(row, 0)).compare(key, Qt::CaseInsensitive) == 0) {
-            busy_ = true;
-            list_->SelectRow(row);
-            busy_ = false;
-            selectedRow_ = row;
-            const std::string name = list_->GetItemText(row, 2);
-            GameListHooks& hooks = gameList_->Hooks();
-            if (hooks.loadConfig)
-                hooks.loadConfig(name.empty() ? std::string("default") : name);
-            if (hooks.showPicture)
-                hooks.showPicture(name);
-            list_->EnsureVisible(row);
-            return;
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -572,39 +528,11 @@ std::string CLauncherDlg::SelectedSetName() const {
     return name;
 }
 
-void CLauncherDlg::OnSelectionChanged() {
-    const int row = list_->GetSelectedRow();
-    if (row == selectedRow_ || row < 0 || busy_)
-        return;
-    busy_ = true;
-    gameList_->OfferSave();
-    SetSettingsChanged(false);
-    GameListHooks& hooks = gameList_->Hooks();
-    if (hooks.clearChangeFlags)
-        hooks.clearChangeFlags();
-    busy_ = false;
-    selectedRow_ = row;
-    std::string name = list_->GetItemText(row, 2);
-    if (name.empty())
-        name = "default";
-    if (hooks.showPicture)
-        hooks.showPicture(name);
-    if (hooks.loadConfig)
-        hooks.loadConfig(name);
-    list_->setFocus();
-    SetSettingsChanged(false);
-    // The trainer controls keep the state the start-up check gave them: disabling them here would
-    // leave the trainer unreachable once any game is selected.
-}
-
 // ---------------------------------------------------------------------------------------------
 // Menus
 
 void CLauncherDlg::UpdateMenuChecks() {
-    GetCommand(this, ID_VIEW_SELECTED_AT_START)->setChecked(showSelectedAtStart_ != 0);
-    GetCommand(this, ID_VIEW_IMAGE_ROLLOVER)->setChecked(screenshots_->RolloverEnabled());
-    GetCommand(this, ID_VIEW_SHOW_AVAILABLE)->setChecked(showAvailable_ != 0);
-    GetCommand(this, ID_OPTIONS_WRITE_LOG)->setChecked(writeLogOnShowOutput_ != 0);
+    menuChecks_.ToControls();
 }
 
 void CLauncherDlg::UpdateContextMenu() {
@@ -685,23 +613,6 @@ void CLauncherDlg::OnConnectToIp() {
     const bool connectTo = static_cast<QAbstractButton*>(GetDlgItem(this, IDC_CONNECT_TO_IP))->isChecked();
     GetDlgItem(this, IDC_RUN_SERVER)->setEnabled(!connectTo);
     address_->setEnabled(connectTo);
-}
-
-void CLauncherDlg::OnWriteLog() {
-    writeLogOnShowOutput_ = writeLogOnShowOutput_ ? 0 : 1;
-    PS::WriteInt(settings_, PS::kWriteLogOnShowOutput, writeLogOnShowOutput_);
-    UpdateMenuChecks();
-}
-
-void CLauncherDlg::OnSelectedAtStart() {
-    showSelectedAtStart_ = showSelectedAtStart_ ? 0 : 1;
-    PS::WriteFlag(settings_, PS::kShowSelectedAtStart, showSelectedAtStart_ != 0);
-    UpdateMenuChecks();
-}
-
-void CLauncherDlg::OnImageRollover() {
-    screenshots_->OnImageRollover();
-    UpdateMenuChecks();
 }
 
 void CLauncherDlg::OnShowRenderer() {
@@ -862,12 +773,7 @@ void CLauncherDlg::StoreCloseSettings() {
     screenshots_->StopRollover();
     for (int c = 0; c < PS::kColumnCount && c < list_->GetColumnCount(); ++c)
         PS::WriteInt(settings_, PS::kColWidth[c], list_->GetColumnWidth(c));
-    const int row = list_->GetSelectedRow();
-    // Closed before the first load was through: no game was shown to choose, the old one stays.
-    if (gameList_->FirstLoadDone())
-        PS::WriteInt(settings_, PS::kPreviousSel, row < 0 ? 0 : ParseLeadingInt(list_->GetItemText(row, 0)));
-    PS::WriteInt(settings_, PS::kSortCol, sortCol_);
-    PS::WriteInt(settings_, PS::kSortAscending, sortAscending_);
+    gameList_->StoreViewSettings();
     // A maximised window stores its normal size and place, and that it was maximised.
     const bool maximised = isMaximized();
     RememberNormalGeometry();

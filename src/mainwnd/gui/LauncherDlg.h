@@ -7,6 +7,7 @@
 #include "app/IniFile.h"
 #include "ui/DialogUnits.h"
 #include "ui/LauncherContext.h"
+#include "ui/SettingBinder.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -39,9 +40,13 @@ public:
     explicit CLauncherDlg(std::string programDir, QWidget* parent = nullptr);
     ~CLauncherDlg() override;
 
-    // --- For the game list and the other parts that work on the dialog. ---
+    // --- The parts the window is composed of (the start-up code and tests reach them here). ---
     CListCtrlEx* GameList() const { return list_; }
     CIniFile& Settings() { return settings_; }
+    // Catalogue loads, sorting, the filter, the catalogue commands and the selection handling.
+    CGameList* GameListLogic() const { return gameList_; }
+    // The shown game's configuration: renderer pages, IDC_USE_GAME_SETTINGS/IDC_USE_TRAINER, the use-controller flag.
+    CGameConfigPane* ConfigPane() const { return configPane_; }
 
     // --- What the features see of the window. ---
     const std::string& ProgramDir() const override { return programDir_; }
@@ -51,31 +56,9 @@ public:
     std::string SelectedSetName() const override;
     IShownConfig& ShownConfig() override;
     void ReloadCatalogue() override;
-    bool IsLoading() const override { return busy_; }
+    bool IsLoading() const override;
     void BeginExternalRun() override;
     void EndExternalRun() override;
-
-    // Up while the catalogue loads: selection notifications are ignored.
-    bool IsBusy() const { return busy_; }
-    void SetBusy(bool busy) { busy_ = busy; }
-    // The list's view state, stored on close.
-    int SortCol() const { return sortCol_; }
-    bool SortAscending() const { return sortAscending_ != 0; }
-    void SetSortState(int column, bool ascending);
-    bool ShowAvailable() const { return showAvailable_ != 0; }
-    void SetShowAvailable(bool on) { showAvailable_ = on ? 1 : 0; }
-    int RememberedRow() const { return selectedRow_; }
-    void SetRememberedRow(int row) { selectedRow_ = row; }
-    // Catalogue loads, sorting, the filter and the catalogue commands.
-    CGameList* GameListLogic() const { return gameList_; }
-    // The shown game's configuration: renderer pages, 1041/1121, the use-controller flag.
-    CGameConfigPane* ConfigPane() const { return configPane_; }
-    // The configuration pane's changed mark.
-    bool SettingsChanged() const;
-    void SetSettingsChanged(bool changed);
-
-    // The selection-change handling of the list (click or item change).
-    void OnSelectionChanged();
 
     // --- Layout state. ---
     int XOffset() const { return xOffset_; }
@@ -123,7 +106,6 @@ private:
 
     void SettingsUpgrade();
     void InitGameList();
-    void SelectPreviousGame();
     void StoreCloseSettings();
 
     // Layout.
@@ -142,9 +124,6 @@ private:
     void OnRunServer();
     void OnConnectToIp();
     void OnShowRenderer();
-    void OnWriteLog();
-    void OnSelectedAtStart();
-    void OnImageRollover();
     void OnExit();
     void OnAbout();
     void OnListRightClick(QPoint globalPos);
@@ -157,8 +136,6 @@ private:
     bool initialised_ = false;
 
     QString title_;
-    int selectedRow_ = -1;
-    bool busy_ = false;
 
     // Layout state.
     QSize prevClient_;
@@ -174,12 +151,10 @@ private:
     QPoint normalPos_;
     QSize normalClient_;
 
-    // Program settings flags.
-    int showAvailable_ = 0;
-    int sortCol_ = 0;
-    int sortAscending_ = 1;
-    int writeLogOnShowOutput_ = 0;
-    int showSelectedAtStart_ = 0;
+    // The menus' check marks: the program settings' flags they switch.
+    CSettingBinder menuChecks_{this};
+    bool writeLog_ = false;        // ID_OPTIONS_WRITE_LOG
+    bool selectedAtStart_ = false; // ID_VIEW_SELECTED_AT_START
     CScreenshotPanel* screenshots_ = nullptr;
 
     int menuBarHeight_ = 0;

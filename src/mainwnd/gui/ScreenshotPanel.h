@@ -1,5 +1,5 @@
 #pragma once
-// The screenshot panel of the main window: picture control 1002 with the selected game's main
+// The screenshot panel of the main window: picture control IDC_SCREENSHOT with the selected game's main
 // picture (shots/<set>.jpg, else shots/<set>.png), stepping through its extra pictures (shots/<set>/) on request or by
 // the image rollover (timer 275), and making the extra picture on display the main one.
 
@@ -16,7 +16,7 @@
 
 class CIniFile;
 
-// Control 1002: draws the picture whole and centred in its frame, shrunk to fit with its aspect
+// Control IDC_SCREENSHOT: draws the picture whole and centred in its frame, shrunk to fit with its aspect
 // ratio kept, never enlarged. A double click asks for the picture at its own size.
 class CPictureCtrl : public QFrame {
     Q_OBJECT

@@ -3,9 +3,9 @@
 #include "app/MessageService.h"
 #include "catalogue/gui/VerifyReportDlg.h"
 #include "mainwnd/gui/GameList.h"
-#include "mainwnd/gui/LauncherDlg.h"
 #include "platform/ProgramDirectory.h"
 #include "ui/CtrlId.h"
+#include "ui/LauncherContext.h"
 #include "ui/ModalRunner.h"
 #include "ui/ResourceIds.h"
 
@@ -32,12 +32,13 @@ private:
 
 } // namespace
 
-CVerifyCommands::CVerifyCommands(CLauncherDlg& dialog) : QObject(&dialog), dlg_(dialog) {}
+CVerifyCommands::CVerifyCommands(ILauncherContext& window, CGameList& list)
+    : QObject(window.DialogParent()), window_(window), list_(list) {}
 
 void CVerifyCommands::Attach() {
-    if (QAction* a = GetCommand(&dlg_, ID_FILE_VERIFY_ROMS))
+    if (QAction* a = GetCommand(window_.DialogParent(), ID_FILE_VERIFY_ROMS))
         connect(a, &QAction::triggered, this, &CVerifyCommands::OnVerifyRoms);
-    if (QAction* a = GetCommand(&dlg_, ID_CTX_VERIFY_GAME))
+    if (QAction* a = GetCommand(window_.DialogParent(), ID_CTX_VERIFY_GAME))
         connect(a, &QAction::triggered, this, &CVerifyCommands::OnVerifyGame);
 }
 
@@ -46,14 +47,14 @@ void CVerifyCommands::OnVerifyRoms() {
 }
 
 void CVerifyCommands::OnVerifyGame() {
-    const std::string name = dlg_.SelectedSetName();
+    const std::string name = window_.SelectedSetName();
     if (!name.empty())
         Run({name}, false);
 }
 
 void CVerifyCommands::Run(std::vector<std::string> sets, bool save) {
     auto result = std::make_shared<VerifyResult>();
-    const std::string dir = dlg_.ProgramDir();
+    const std::string dir = window_.ProgramDir();
     Verifier verify = verifier_;
     if (!verify)
         verify = [](const std::string& d, const std::vector<std::string>& s, IVerifyProgress& p) {
@@ -66,7 +67,7 @@ void CVerifyCommands::Run(std::vector<std::string> sets, bool save) {
         r.stopped = result->stopped;
         return r;
     };
-    dlg_.GameListLogic()->RunTask(kProgressLabel, std::move(work), [this, result, save](bool stopped) {
+    list_.RunTask(kProgressLabel, std::move(work), [this, result, save](bool stopped) {
         // A stopped check saw only some games: nothing is saved or shown.
         if (!stopped && !result->stopped)
             Finished(*result, save);
@@ -79,12 +80,12 @@ void CVerifyCommands::Finished(const VerifyResult& result, bool save) {
         std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        const std::string path = JoinPath(dlg_.ProgramDir(), kVerifyFileName);
-        if (WriteVerifyReport(dlg_.ProgramDir(), result, local))
+        const std::string path = JoinPath(window_.ProgramDir(), kVerifyFileName);
+        if (WriteVerifyReport(window_.ProgramDir(), result, local))
             savedTo = path;
         else
             ShowMessage(path + " was not created");
     }
-    CVerifyReportDlg report(result, savedTo, &dlg_);
+    CVerifyReportDlg report(result, savedTo, window_.DialogParent());
     RunModal(report);
 }

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-class CLauncherDlg;
+class CGameList;
+class ILauncherContext;
 
 class CVerifyCommands : public QObject {
     Q_OBJECT
 public:
-    explicit CVerifyCommands(CLauncherDlg& dialog);
+    // The verification runs on the list's worker, as a catalogue load does.
+    CVerifyCommands(ILauncherContext& window, CGameList& list);
 
     // Connects the File menu command and the context menu command.
     void Attach();
@@ -33,6 +35,7 @@ private:
     void Run(std::vector<std::string> sets, bool save);
     void Finished(const VerifyResult& result, bool save);
 
-    CLauncherDlg& dlg_;
+    ILauncherContext& window_;
+    CGameList& list_;
     Verifier verifier_;
 };
