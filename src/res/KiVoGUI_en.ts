@@ -48,11 +48,7 @@
     </message>
 </context>
 <context>
-    <name>CControllerCombos</name>
-    <message>
-        <source>할당 키</source>
-        <translation>Keys</translation>
-    </message>
+    <name>CComboEditor</name>
     <message>
         <source>기술</source>
         <translation>Move</translation>
@@ -66,20 +62,19 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>즐겨찾기에서 추가</source>
-        <translation>Add from Favorites</translation>
-    </message>
-    <message>
         <source>도움말</source>
         <translation>Help</translation>
     </message>
+</context>
+<context>
+    <name>CControllerCombos</name>
     <message>
-        <source>확인</source>
-        <translation>OK</translation>
+        <source>할당 키</source>
+        <translation>Keys</translation>
     </message>
     <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
+        <source>즐겨찾기에서 추가</source>
+        <translation>Add from Favorites</translation>
     </message>
 </context>
 <context>
@@ -196,14 +191,6 @@
         <source>삭제</source>
         <translation>Delete</translation>
     </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>CEmulatorCfgDlg</name>
@@ -269,30 +256,6 @@
     <message>
         <source>키</source>
         <translation>Keys</translation>
-    </message>
-    <message>
-        <source>기술</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>갱신</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>도움말</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>확인</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

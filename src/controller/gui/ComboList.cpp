@@ -1,12 +1,8 @@
 #include "controller/gui/ComboList.h"
 
-#include "app/MessageService.h"
 #include "ui/FileText.h"
-#include "ui/ResourceIds.h"
-#include "ui/StringTable.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
 
 CComboList::CComboList(int rows, QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(3);
@@ -73,17 +69,4 @@ void CComboList::SelectRow(int row) {
     } else {
         clearSelection();
     }
-}
-
-Combo CombosEdits(const QLineEdit* text, const QLineEdit* description) {
-    return {FileTextOf(text), FileTextOf(description)};
-}
-
-void ShowInEdits(const Combo& combo, QLineEdit* text, QLineEdit* description) {
-    SetFileText(text, combo.text);
-    SetFileText(description, combo.description);
-}
-
-void ShowComboHelp() {
-    ShowMessage(LoadResString(IDS_COMBO_HELP), std::string(), MsgButtons::Ok, MsgIcon::None);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The combo list of the combo editor and of the favourites: rows "1".."n" with the combo's text
-// and description, full-row single selection.
+// The combo editor's list: rows "1".."n" with the combo's text and description, full-row single
+// selection.
 
 #include "controller/Combos.h"
 
@@ -18,11 +18,3 @@ public:
     int SelectedRow() const;
     void SelectRow(int row);
 };
-
-// The text and description edits under a combo list and their labels.
-class QLineEdit;
-Combo CombosEdits(const QLineEdit* text, const QLineEdit* description);
-void ShowInEdits(const Combo& combo, QLineEdit* text, QLineEdit* description);
-
-// The help of both combo dialogs: string 106 in an OK box.
-void ShowComboHelp();

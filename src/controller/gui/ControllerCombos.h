@@ -3,16 +3,11 @@
 // controller file at once, so they are kept even if the controller dialog is cancelled later
 // (a game without a file of its own gets one seeded from its board's defaults).
 
-#include "controller/Combos.h"
-
-#include <QDialog>
+#include "controller/gui/ComboEditor.h"
 
 #include <string>
 
-class CComboList;
-class QLineEdit;
-
-class CControllerCombos : public QDialog {
+class CControllerCombos : public CComboEditor {
     Q_OBJECT
 public:
     CControllerCombos(std::string programDir, const QString& description, std::string setName,
@@ -24,17 +19,11 @@ public:
     void SetBoard(std::string board) { board_ = std::move(board); }
 
 private:
-    void OnSelectionChanged();
-    void OnUpdate();
-    void OnDelete();
     void OnAddFavourite();
-    void OnOk();
+    void OnOk() override;
 
     std::string programDir_;
     std::string setName_;
     std::string board_;
     ComboTable combos_;
-    CComboList* list_;
-    QLineEdit* text_;
-    QLineEdit* description_;
 };

@@ -9,7 +9,9 @@
 #include "controller/gui/KeyEventScanCode.h"
 #include "controller/gui/KeyLabel.h"
 #include "controller/gui/LayoutListModel.h"
+#include "ui/ButtonRow.h"
 #include "ui/CtrlId.h"
+#include "ui/DialogText.h"
 #include "ui/FileText.h"
 #include "ui/Mnemonics.h"
 #include "ui/ModalRunner.h"
@@ -33,13 +35,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The not-assigned text is the stored value's; only the label shows it translated.
 QString ShownInput(const std::string& input) {
@@ -67,12 +62,18 @@ CControllerDlg::CControllerDlg(std::string programDir, ControllerGame game, Cont
                                bool useControllerPlugin, QWidget* parent)
     : QDialog(parent), programDir_(std::move(programDir)), game_(std::move(game)),
       buttons_(ButtonLayout::ForBoard(game_.board)), settings_(std::move(settings)),
-      devices_(std::make_unique<CDirectInputDevices>()) {
+      useControllerPlugin_(useControllerPlugin), devices_(std::make_unique<CDirectInputDevices>()) {
     setCtrlId(this, IDD_CONTROLLER);
+    // Bindings keep their binder's address: the vector never grows after this.
+    playerBinders_.reserve(kPlayerCount);
+    for (int p = 0; p < kPlayerCount; ++p)
+        playerBinders_.emplace_back(this, [this, p] {
+            if (p == player_)
+                playerBinders_[static_cast<size_t>(p)].FromControls();
+        });
     captureTimer_.setInterval(kCaptureTimerMs);
     connect(&captureTimer_, &QTimer::timeout, this, &CControllerDlg::OnCaptureTick);
     CreateControls();
-    usePlugin_->setChecked(useControllerPlugin);
     InitDialog();
     AssignMnemonics(this);
 }
@@ -107,6 +108,7 @@ void CControllerDlg::CreateControls() {
     };
 
     usePlugin_ = check(IDC_CTRL_USE_PLUGIN, QT_TR_NOOP("controller.kvo 플러그인 사용"));
+    binder_.Check(usePlugin_, useControllerPlugin_);
 
     // Player inputs.
     auto* player = new QGridLayout;
@@ -118,7 +120,10 @@ void CControllerDlg::CreateControls() {
     playerCaption->setBuddy(playerList_);
     player->addWidget(playerCaption, 0, 0);
     player->addWidget(playerList_, 0, 1);
-    player->addWidget(check(IDC_CTRL_USE_WINMM, QT_TR_NOOP("WinMM 사용")), 0, 2);
+    QCheckBox* useMM = check(IDC_CTRL_USE_WINMM, QT_TR_NOOP("WinMM 사용"));
+    for (size_t p = 0; p < playerBinders_.size(); ++p)
+        playerBinders_[p].Check(useMM, settings_.players[p].useMM);
+    player->addWidget(useMM, 0, 2);
     const struct {
         int id;
         const char* caption;
@@ -143,6 +148,8 @@ void CControllerDlg::CreateControls() {
         caption->setBuddy(l);
         QCheckBox* autofire = check(IDC_CTRL_AUTOFIRE_FIRST + slot - 1, QT_TR_NOOP("자동발사"));
         autofire->setAccessibleName(tr("버튼 %1 자동발사").arg(slot));
+        for (size_t p = 0; p < playerBinders_.size(); ++p)
+            playerBinders_[p].Check(autofire, settings_.players[p].autofire[static_cast<size_t>(slot - 1)]);
         player->addWidget(caption, row, 0);
         player->addWidget(l, row, 1);
         player->addWidget(autofire, row, 2);
@@ -185,10 +192,15 @@ void CControllerDlg::CreateControls() {
     // The plug-in's error log.
     auto* general = new QGroupBox(tr("일반"), this);
     auto* generalRow = new QHBoxLayout(general);
-    generalRow->addWidget(check(IDC_CTRL_NO_ERROR_LOG, QT_TR_NOOP("에러 로그 없음")));
+    QCheckBox* noErrorLog = check(IDC_CTRL_NO_ERROR_LOG, QT_TR_NOOP("에러 로그 없음"));
+    binder_.Check(noErrorLog, settings_.noError);
+    generalRow->addWidget(noErrorLog);
     errorLog_ = new QLineEdit(general);
     setCtrlId(errorLog_, IDC_CTRL_ERROR_LOG_PATH);
     errorLog_->setAccessibleName(tr("에러 로그 파일"));
+    // The file's bytes, written back as they were when not edited.
+    binder_.Custom([this] { SetFileText(errorLog_, settings_.errorLogPath); },
+                   [this] { settings_.errorLogPath = FileTextOf(errorLog_); });
     generalRow->addWidget(errorLog_, 1);
 
     // Saved layouts.
@@ -212,14 +224,6 @@ void CControllerDlg::CreateControls() {
     layoutRow->addWidget(save);
     layoutRow->addWidget(remove);
 
-    QPushButton* ok = button(IDOK, QT_TR_NOOP("확인"));
-    QPushButton* cancel = button(IDCANCEL, QT_TR_NOOP("취소"));
-    ok->setDefault(true);
-    auto* endRow = new QHBoxLayout;
-    endRow->addStretch();
-    endRow->addWidget(ok);
-    endRow->addWidget(cancel);
-
     auto* right = new QVBoxLayout;
     right->addWidget(all);
     right->addWidget(combos);
@@ -233,26 +237,17 @@ void CControllerDlg::CreateControls() {
     auto* root = new QVBoxLayout(this);
     root->addWidget(usePlugin_);
     root->addLayout(columns);
-    root->addLayout(endRow);
+    AddButtonRow(this, root, {.okAutoDefault = false});
 
     connect(playerList_, &QComboBox::currentIndexChanged, this, &CControllerDlg::OnPlayerChanged);
     connect(usePlugin_, &QCheckBox::toggled, this, &CControllerDlg::OnUsePlugin);
     connect(Check(IDC_CTRL_NO_ERROR_LOG), &QCheckBox::toggled, this, &CControllerDlg::OnNoErrorLog);
     // Kept at once, so switching players cannot undo a path being typed.
-    connect(errorLog_, &QLineEdit::textEdited, this,
-            [this](const QString&) { settings_.errorLogPath = FileTextOf(errorLog_); });
-    connect(Check(IDC_CTRL_USE_WINMM), &QCheckBox::toggled, this,
-            [this](bool on) { settings_.players[static_cast<size_t>(player_)].useMM = on ? 1 : 0; });
-    for (int slot = 0; slot < kButtonSlots; ++slot)
-        connect(Check(IDC_CTRL_AUTOFIRE_FIRST + slot), &QCheckBox::toggled, this, [this, slot](bool on) {
-            settings_.players[static_cast<size_t>(player_)].autofire[static_cast<size_t>(slot)] = on;
-        });
+    connect(errorLog_, &QLineEdit::textEdited, this, [this] { binder_.NotifyEdited(); });
     connect(editCombos, &QPushButton::clicked, this, &CControllerDlg::OnEditCombos);
     connect(load, &QPushButton::clicked, this, &CControllerDlg::OnLoadLayout);
     connect(save, &QPushButton::clicked, this, &CControllerDlg::OnSaveLayout);
     connect(remove, &QPushButton::clicked, this, &CControllerDlg::OnDeleteLayout);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CKeyLabel* CControllerDlg::Label(int id) const {
@@ -319,12 +314,8 @@ void CControllerDlg::InitDialog() {
 }
 
 void CControllerDlg::FillControls() {
-    const PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
-    Check(IDC_CTRL_NO_ERROR_LOG)->setChecked(settings_.noError != 0);
-    SetFileText(errorLog_, settings_.errorLogPath);
-    Check(IDC_CTRL_USE_WINMM)->setChecked(p.useMM != 0);
-    for (int slot = 0; slot < kButtonSlots; ++slot)
-        Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->setChecked(p.autofire[static_cast<size_t>(slot)]);
+    binder_.ToControls();
+    playerBinders_[static_cast<size_t>(player_)].ToControls();
     for (CKeyLabel* l : findChildren<CKeyLabel*>())
         l->setText(ShownInput(SlotOf(ctrlId(l))));
     ApplyEnableRule();
@@ -332,12 +323,8 @@ void CControllerDlg::FillControls() {
 }
 
 void CControllerDlg::ReadControls() {
-    settings_.noError = Check(IDC_CTRL_NO_ERROR_LOG)->isChecked() ? 1 : 0;
-    settings_.errorLogPath = FileTextOf(errorLog_);
-    PlayerControls& p = settings_.players[static_cast<size_t>(player_)];
-    p.useMM = Check(IDC_CTRL_USE_WINMM)->isChecked() ? 1 : 0;
-    for (int slot = 0; slot < kButtonSlots; ++slot)
-        p.autofire[static_cast<size_t>(slot)] = Check(IDC_CTRL_AUTOFIRE_FIRST + slot)->isChecked();
+    binder_.FromControls();
+    playerBinders_[static_cast<size_t>(player_)].FromControls();
     for (CKeyLabel* l : findChildren<CKeyLabel*>())
         SlotOf(ctrlId(l)) = StoredInput(l->text());
 }
@@ -498,7 +485,6 @@ void CControllerDlg::OnUsePlugin(bool on) {
 }
 
 void CControllerDlg::OnNoErrorLog(bool on) {
-    settings_.noError = on ? 1 : 0;
     errorLog_->setEnabled(!on && usePlugin_->isChecked());
 }
 
@@ -558,8 +544,4 @@ void CControllerDlg::OnDeleteLayout() {
         return;
     layoutModel_->Remove(layoutList_->currentIndex());
     DeleteLayout(layouts_, name);
-}
-
-bool CControllerDlg::UseControllerPlugin() const {
-    return usePlugin_->isChecked();
 }

@@ -5,12 +5,14 @@
 
 #include "app/IniFile.h"
 #include "controller/ControllerSettings.h"
+#include "ui/SettingBinder.h"
 
 #include <QDialog>
 #include <QTimer>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CDirectInputDevices;
 class CKeyLabel;
@@ -28,7 +30,7 @@ public:
 
     // What the caller reads back after OK.
     const ControllerSettings& Settings() const { return settings_; }
-    bool UseControllerPlugin() const;
+    bool UseControllerPlugin() const { return useControllerPlugin_; }
 
     int CurrentPlayer() const { return player_; }
     bool IsCapturing() const { return capturing_; }
@@ -77,7 +79,13 @@ private:
     ControllerGame game_;
     ButtonLayout buttons_;
     ControllerSettings settings_;
+    bool useControllerPlugin_;
     int player_ = 0;
+    // The dialog's own values, kept as soon as a control changes.
+    CSettingBinder binder_{this, [this] { binder_.FromControls(); }};
+    // Each player's check boxes: the same boxes, bound to that player's values; only the shown
+    // player's binder moves them.
+    std::vector<CSettingBinder> playerBinders_;
 
     std::unique_ptr<CDirectInputDevices> devices_;
     CIniFile layouts_;

@@ -3,37 +3,24 @@
 // from the main window's menu to edit the library, and from the combo editor to pick one.
 
 #include "app/IniFile.h"
-#include "controller/Combos.h"
-
-#include <QDialog>
+#include "controller/gui/ComboEditor.h"
 
 #include <string>
 
-class CComboList;
-class QLineEdit;
-
-class CFavCombos : public QDialog {
+class CFavCombos : public CComboEditor {
     Q_OBJECT
 public:
     explicit CFavCombos(const std::string& programDir, QWidget* parent = nullptr);
 
     // The favourite chosen with OK.
     const Combo& Chosen() const { return chosen_; }
-    bool IsChanged() const { return changed_; }
 
     // After OK or Cancel: asks to save the changed library first.
     void done(int result) override;
 
 private:
-    void OnSelectionChanged();
-    void OnUpdate();
-    void OnDelete();
-    void OnOk();
+    void OnOk() override;
 
     CIniFile ini_;
-    CComboList* list_;
-    QLineEdit* text_;
-    QLineEdit* description_;
     Combo chosen_;
-    bool changed_ = false;
 };
