@@ -2,14 +2,13 @@
 
 #include "renderer/GlideKeys.h"
 #include "renderer/RendererFiles.h"
+#include "renderer/gui/PageGrid.h"
 #include "ui/ResourceIds.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,38 +45,16 @@ void CPPGlide::CreateControls() {
     GlideSettings& v = values_;
 
     auto* left = new QGridLayout;
-    left->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "당신의 모니터 성능을")), 0, 0, 1, 2);
-    left->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "넘겨 사용하지 마십시요")), 1, 0, 1, 2);
-    QComboBox* resolution =
-        MakeList(IDC_PP_GLIDE_RESOLUTION, QT_TRANSLATE_NOOP("CPropertyPage", "해상도"), ResolutionItems());
-    resolution->setMaxVisibleItems(kGlideResolutionItems);
-    binder_.List(resolution, v.resolution);
-    left->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "해상도"), resolution), 2, 0);
-    left->addWidget(resolution, 2, 1, Qt::AlignLeft);
-    QComboBox* filtering = MakeList(IDC_PP_GLIDE_FILTERING, QT_TRANSLATE_NOOP("CPropertyPage", "필터링"),
-                                    NumberedItems(kGlideFilteringItems));
-    binder_.List(filtering, v.filtering);
-    left->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "필터링"), filtering), 3, 0);
-    left->addWidget(filtering, 3, 1, Qt::AlignLeft);
-
-    QCheckBox* showFps = MakeCheck(IDC_PP_SHOW_FPS, QT_TRANSLATE_NOOP("CPropertyPage", "FPS 보기"));
-    QCheckBox* skipping =
-        MakeCheck(IDC_PP_FRAME_SKIPPING, QT_TRANSLATE_NOOP("CPropertyPage", "프레임 넘기기"));
-    QCheckBox* detection =
-        MakeCheck(IDC_PP_FRAMERATE_DETECT, QT_TRANSLATE_NOOP("CPropertyPage", "자동 감지"));
-    QCheckBox* limit = MakeCheck(IDC_PP_FRAME_LIMIT, QT_TRANSLATE_NOOP("CPropertyPage", "프레임 제한"));
-    binder_.Check(showFps, v.showFps);
-    binder_.Check(skipping, v.frameSkipping);
-    binder_.Check(detection, v.framerateDetection);
-    binder_.Check(limit, v.frameLimitation);
-    left->addWidget(showFps, 4, 0, 1, 2);
-    left->addWidget(skipping, 5, 0, 1, 2);
-    left->addWidget(detection, 6, 0, 1, 2);
-    left->addWidget(limit, 7, 0, 1, 2);
-    QLineEdit* rate = MakeEdit(IDC_PP_FRAMERATE, QT_TRANSLATE_NOOP("CPropertyPage", "프레임 률"), 5);
-    binder_.Edit(rate, v.framerateManual);
-    left->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "프레임 률"), rate), 8, 0);
-    left->addWidget(rate, 8, 1, Qt::AlignLeft);
+    CPageGrid rows(*this, left, 2);
+    rows.Note(QT_TRANSLATE_NOOP("CPropertyPage", "당신의 모니터 성능을"));
+    rows.Note(QT_TRANSLATE_NOOP("CPropertyPage", "넘겨 사용하지 마십시요"));
+    rows.List(IDC_PP_GLIDE_RESOLUTION, QT_TRANSLATE_NOOP("CPropertyPage", "해상도"), ResolutionItems(),
+              v.resolution)
+        ->setMaxVisibleItems(kGlideResolutionItems);
+    rows.List(IDC_PP_GLIDE_FILTERING, QT_TRANSLATE_NOOP("CPropertyPage", "필터링"),
+              NumberedItems(kGlideFilteringItems), v.filtering);
+    rows.FrameRate(IDC_PP_FRAMERATE_DETECT, QT_TRANSLATE_NOOP("CPropertyPage", "자동 감지"),
+                   {v.showFps, v.frameSkipping, v.framerateDetection, v.frameLimitation, v.framerateManual});
     left->setRowStretch(9, 1);
 
     QGroupBox* keys = MakeGroup(QT_TRANSLATE_NOOP("CPropertyPage", "플러그인 키"));

@@ -1,19 +1,13 @@
 #include "renderer/gui/PPSoftGPU.h"
 
 #include "renderer/RendererFiles.h"
+#include "renderer/gui/PageGrid.h"
 #include "ui/CtrlId.h"
 #include "ui/ResourceIds.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,61 +43,18 @@ void CPPSoftGPU::CreateControls() {
         ApplyConfigFileRule();
     });
 
-    // Screen.
-    QGroupBox* screen = MakeGroup(QT_TRANSLATE_NOOP("CPropertyPage", "화면"));
-    auto* screenGrid = Tight(new QGridLayout(screen));
-    QRadioButton* windowed = MakeRadio(IDC_PP_WINDOWED, QT_TRANSLATE_NOOP("CPropertyPage", "창 모드"));
-    QRadioButton* full = MakeRadio(IDC_PP_FULLSCREEN, QT_TRANSLATE_NOOP("CPropertyPage", "전체 화면"));
-    binder_.Radio(windowed, full, v.fullScreen);
-    screenGrid->addWidget(windowed, 0, 0, 1, 2);
-    screenGrid->addWidget(full, 0, 2);
-    QLineEdit* resX = MakeEdit(IDC_PP_XSIZE, QT_TRANSLATE_NOOP("CPropertyPage", "해상도 너비"), 5);
-    QLineEdit* resY = MakeEdit(IDC_PP_YSIZE, QT_TRANSLATE_NOOP("CPropertyPage", "해상도 높이"), 5);
-    binder_.Edit(resX, v.resX);
-    binder_.Edit(resY, v.resY);
-    auto* res = new QHBoxLayout;
-    res->addWidget(resX);
-    res->addWidget(resY);
-    res->addWidget(AddResolutionButton(resX, resY));
-    res->addStretch();
-    screenGrid->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "해상도"), resX), 1, 0);
-    screenGrid->addLayout(res, 1, 1, 1, 2);
-    QCheckBox* dither = MakeCheck(IDC_PP_DITHERING, QT_TRANSLATE_NOOP("CPropertyPage", "디더링"));
-    binder_.Check(dither, v.useDither);
-    screenGrid->addWidget(dither, 2, 0, 1, 3);
-    QComboBox* stretching = MakeList(IDC_PP_STRETCHING, QT_TRANSLATE_NOOP("CPropertyPage", "스트레칭"),
-                                     NumberedItems(kSoftGpuStretchingItems), /*withEdit=*/true);
-    binder_.List(stretching, v.stretching);
-    screenGrid->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "스트레칭"), stretching), 3, 0);
-    screenGrid->addWidget(stretching, 3, 1, Qt::AlignLeft);
-    QComboBox* scanLines = MakeList(IDC_PP_SCANLINES, QT_TRANSLATE_NOOP("CPropertyPage", "스캔라인"),
-                                    NumberedItems(kSoftGpuScanLinesItems));
-    binder_.List(scanLines, v.scanLines);
-    screenGrid->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "스캔라인"), scanLines), 4, 0);
-    screenGrid->addWidget(scanLines, 4, 1, Qt::AlignLeft);
-    screenGrid->setColumnStretch(2, 1);
+    CPageGrid screen(*this, QT_TRANSLATE_NOOP("CPropertyPage", "화면"), 3);
+    screen.ScreenMode(v.fullScreen);
+    screen.Resolution(v.resX, v.resY);
+    screen.Check(IDC_PP_DITHERING, QT_TRANSLATE_NOOP("CPropertyPage", "디더링"), v.useDither);
+    screen.List(IDC_PP_STRETCHING, QT_TRANSLATE_NOOP("CPropertyPage", "스트레칭"),
+                NumberedItems(kSoftGpuStretchingItems), v.stretching, /*withEdit=*/true);
+    screen.List(IDC_PP_SCANLINES, QT_TRANSLATE_NOOP("CPropertyPage", "스캔라인"),
+                NumberedItems(kSoftGpuScanLinesItems), v.scanLines);
 
-    // Frame rate.
-    QGroupBox* frames = MakeGroup(QT_TRANSLATE_NOOP("CPropertyPage", "프레임률"));
-    auto* frameGrid = Tight(new QGridLayout(frames));
-    QCheckBox* showFps = MakeCheck(IDC_PP_SHOW_FPS, QT_TRANSLATE_NOOP("CPropertyPage", "FPS 보기"));
-    QCheckBox* skipping =
-        MakeCheck(IDC_PP_FRAME_SKIPPING, QT_TRANSLATE_NOOP("CPropertyPage", "프레임 넘기기"));
-    QCheckBox* detection = MakeCheck(IDC_PP_FPS_DETECTION, QT_TRANSLATE_NOOP("CPropertyPage", "자동 감지"));
-    QCheckBox* limit = MakeCheck(IDC_PP_FRAME_LIMIT, QT_TRANSLATE_NOOP("CPropertyPage", "프레임 제한"));
-    binder_.Check(showFps, v.showFps);
-    binder_.Check(skipping, v.useFrameSkip);
-    binder_.Check(detection, v.fpsDetection);
-    binder_.Check(limit, v.useFrameLimit);
-    frameGrid->addWidget(showFps, 0, 0, 1, 2);
-    frameGrid->addWidget(skipping, 1, 0, 1, 2);
-    frameGrid->addWidget(detection, 2, 0, 1, 2);
-    frameGrid->addWidget(limit, 3, 0, 1, 2);
-    QLineEdit* rate = MakeEdit(IDC_PP_FRAMERATE, QT_TRANSLATE_NOOP("CPropertyPage", "프레임 률"), 5);
-    binder_.Edit(rate, v.frameRate);
-    frameGrid->addWidget(MakeLabel(QT_TRANSLATE_NOOP("CPropertyPage", "프레임 률"), rate), 4, 0);
-    frameGrid->addWidget(rate, 4, 1, Qt::AlignLeft);
-    frameGrid->setColumnStretch(1, 1);
+    CPageGrid frames(*this, QT_TRANSLATE_NOOP("CPropertyPage", "프레임률"), 2);
+    frames.FrameRate(IDC_PP_FPS_DETECTION, QT_TRANSLATE_NOOP("CPropertyPage", "자동 감지"),
+                     {v.showFps, v.useFrameSkip, v.fpsDetection, v.useFrameLimit, v.frameRate});
 
     // Fixes.
     QCheckBox* useFixes = MakeCheck(IDC_PP_USE_FIXES, QT_TRANSLATE_NOOP("CPropertyPage", "픽스 사용"));
@@ -122,8 +73,8 @@ void CPPSoftGPU::CreateControls() {
 
     auto* page = Tight(new QGridLayout(this));
     page->addWidget(cfgFile, 0, 0);
-    page->addWidget(screen, 1, 0);
-    page->addWidget(frames, 0, 1, 2, 1);
+    page->addWidget(screen.Group(), 1, 0);
+    page->addWidget(frames.Group(), 0, 1, 2, 1);
     page->addWidget(useFixes, 2, 0, 1, 2);
     page->addWidget(fixes, 3, 0, 1, 2);
     page->setRowStretch(4, 1);

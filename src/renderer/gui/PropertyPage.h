@@ -95,6 +95,9 @@ protected:
     std::string programDir_;
     CSettingBinder binder_;
 
+    // Builds the pages' rows with the builders and the binder above.
+    friend class CPageGrid;
+
 private:
     int templateId_;
     QString caption_;
