@@ -57,8 +57,8 @@ ListLayout& Layout() {
             // Every thousandth set repeats the set before it.
             const int name = i % 1000 == 0 ? i - 1 : i;
             char header[96];
-            std::snprintf(header, sizeof header, "Game number %d of the bench [set%05d,parent:set%05d]\n", i, name,
-                          name > 1 ? name - 1 : 1);
+            std::snprintf(header, sizeof header, "Game number %d of the bench [set%05d,parent:set%05d]\n", i,
+                          name, name > 1 ? name - 1 : 1);
             std::string record = header;
             const int lines = i == kSets / 2 ? kLargestRomLines : kRomLines;
             for (int r = 0; r < lines; ++r)

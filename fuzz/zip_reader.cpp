@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (a.size() != fromMemory.Count() || b.size() != a.size())
             std::abort();
         for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i].status != b[i].status || a[i].dataCrc != b[i].dataCrc || a[i].dataSize != b[i].dataSize) {
+            if (a[i].status != b[i].status || a[i].dataCrc != b[i].dataCrc ||
+                a[i].dataSize != b[i].dataSize) {
                 std::fprintf(stderr, "member %zu: memory %s, file %s\n", i, MemberDataStatusText(a[i].status),
                              MemberDataStatusText(b[i].status));
                 std::abort();

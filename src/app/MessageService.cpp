@@ -31,7 +31,9 @@ IMessageService* SetMessageService(IMessageService* service) {
     return previous;
 }
 
-IMessageService& CurrentMessageService() { return g_service ? *g_service : g_stderrService; }
+IMessageService& CurrentMessageService() {
+    return g_service ? *g_service : g_stderrService;
+}
 
 MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon) {
     return CurrentMessageService().Show(text, caption, buttons, icon);

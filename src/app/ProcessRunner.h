@@ -37,7 +37,8 @@ public:
     // output is handed over in one piece.
     using OutputSink = std::function<void(std::string_view)>;
     virtual CapturedOutput RunStreamed(const std::vector<std::string>& argv, const std::string& programDir,
-                                       const std::string& workingDir, std::size_t maxBytes, const OutputSink& sink);
+                                       const std::string& workingDir, std::size_t maxBytes,
+                                       const OutputSink& sink);
 };
 
 // The real runner: posix_spawn, no shell, only descriptors 0, 1 and 2 reach the child.
@@ -48,7 +49,8 @@ public:
     CapturedOutput RunCaptured(const std::vector<std::string>& argv, const std::string& programDir,
                                const std::string& workingDir, std::size_t maxBytes) override;
     CapturedOutput RunStreamed(const std::vector<std::string>& argv, const std::string& programDir,
-                               const std::string& workingDir, std::size_t maxBytes, const OutputSink& sink) override;
+                               const std::string& workingDir, std::size_t maxBytes,
+                               const OutputSink& sink) override;
 };
 
 // The process-wide runner: the POSIX one unless a test installed another. Returns the previous.

@@ -152,8 +152,9 @@ std::string SetListCutMessage(std::size_t keptBytes) {
 
 std::vector<ListSetsRecord> CutListSetsRecords(std::string_view output) {
     std::vector<ListSetsRecord> records;
-    ListSetsCutter cutter(
-        [&records](std::string_view record, int gameNumber) { records.push_back(ParseRecord(record, gameNumber)); });
+    ListSetsCutter cutter([&records](std::string_view record, int gameNumber) {
+        records.push_back(ParseRecord(record, gameNumber));
+    });
     cutter.Feed(output);
     return records;
 }
@@ -259,7 +260,8 @@ bool GenerateDats(const std::string& programDir, DatGenerationStats* stats) {
     std::vector<std::string> notWrittenFromSpool;
     auto write = [&](const ListSetsRecord& record, std::vector<std::string>& notWritten) {
         // A file that cannot be written is skipped; the rest still get theirs.
-        if (WriteFileAtomically(DatPath(programDir, record.setName), FormatDatFile(record, systemOf(record.gameNumber))))
+        if (WriteFileAtomically(DatPath(programDir, record.setName),
+                                FormatDatFile(record, systemOf(record.gameNumber))))
             ++st.written;
         else
             notWritten.push_back(record.setName);
@@ -300,7 +302,8 @@ bool GenerateDats(const std::string& programDir, DatGenerationStats* stats) {
         ListSetsRecord record = ParseRecord(text, gameNumber);
         // A later record of the same set has written its file already.
         struct stat existing {};
-        if (::lstat(DatPath(programDir, record.setName).c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode))
+        if (::lstat(DatPath(programDir, record.setName).c_str(), &existing) == 0 &&
+            !S_ISDIR(existing.st_mode))
             return;
         write(record, notWrittenFromSpool);
     });

@@ -119,7 +119,8 @@ bool SortGameRows(std::vector<GameRow>& rows, int column, bool ascending) {
 
 int FindRowToReselect(const std::vector<GameRow>& rows, const std::string& previousName, int previousIndex) {
     return FindRowToReselect(
-        rows.size(), [&rows](size_t i) -> const std::string& { return rows[i].name; }, previousName, previousIndex);
+        rows.size(), [&rows](size_t i) -> const std::string& { return rows[i].name; }, previousName,
+        previousIndex);
 }
 
 void GameRowCollector::BeginLoad(size_t datFileCount) {

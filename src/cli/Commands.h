@@ -7,9 +7,9 @@
 
 using CliArgs = std::vector<std::string>;
 
-int CmdGenerateDats(const CliArgs& args, const std::string& programDir);  // CmdGenerateDats.cpp
-int CmdAudit(const CliArgs& args, const std::string& programDir);         // CmdAudit.cpp
-int CmdVerify(const CliArgs& args, const std::string& programDir);        // CmdVerify.cpp
-int CmdList(const CliArgs& args, const std::string& programDir);          // CmdList.cpp
-int CmdCommandLine(const CliArgs& args, const std::string& programDir);   // CmdLaunch.cpp
-int CmdRun(const CliArgs& args, const std::string& programDir);           // CmdLaunch.cpp
+int CmdGenerateDats(const CliArgs& args, const std::string& programDir); // CmdGenerateDats.cpp
+int CmdAudit(const CliArgs& args, const std::string& programDir);        // CmdAudit.cpp
+int CmdVerify(const CliArgs& args, const std::string& programDir);       // CmdVerify.cpp
+int CmdList(const CliArgs& args, const std::string& programDir);         // CmdList.cpp
+int CmdCommandLine(const CliArgs& args, const std::string& programDir);  // CmdLaunch.cpp
+int CmdRun(const CliArgs& args, const std::string& programDir);          // CmdLaunch.cpp

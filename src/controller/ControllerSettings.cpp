@@ -295,7 +295,8 @@ bool SaveControllerSettings(const std::string& programDir, const ControllerGame&
     return WriteNow(ini);
 }
 
-bool WriteGameCombosSeeded(const std::string& programDir, const ControllerGame& game, const ComboTable& combos) {
+bool WriteGameCombosSeeded(const std::string& programDir, const ControllerGame& game,
+                           const ComboTable& combos) {
     const std::string path = ControllerFilePath(programDir, game.setName);
     if (path.empty())
         return false;

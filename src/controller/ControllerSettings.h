@@ -122,4 +122,5 @@ bool SaveControllerSettings(const std::string& programDir, const ControllerGame&
 // its own (missing or empty) gets one seeded from its board's defaults, as the controller
 // dialog's first save would write it, with the combos in it. False, with a message, when the
 // file cannot be written.
-bool WriteGameCombosSeeded(const std::string& programDir, const ControllerGame& game, const ComboTable& combos);
+bool WriteGameCombosSeeded(const std::string& programDir, const ControllerGame& game,
+                           const ComboTable& combos);

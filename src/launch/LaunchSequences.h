@@ -15,8 +15,8 @@ struct LaunchWindowState {
     std::string setName;        // list column 2; empty when no game is selected
     int activePage = 0;         // the renderer page in front: 0 D3D, 1 OpenGL, 2 Glide, 3 SoftGPU
     RendererSettingsSet pages;  // the values the four renderer pages show
-    GameConfig config;          // use-controller flag, trainer (IDC_USE_TRAINER), game-specific (IDC_USE_GAME_SETTINGS); its
-                                // renderer is not read: the active page stands for it
+    GameConfig config;          // use-controller flag, trainer (IDC_USE_TRAINER), game-specific
+                       // (IDC_USE_GAME_SETTINGS); its renderer is not read: the active page stands for it
     bool netServer = false;     // IDC_RUN_SERVER
     bool netConnect = false;    // IDC_CONNECT_TO_IP
     std::string connectAddress; // IDC_SERVER_ADDRESS

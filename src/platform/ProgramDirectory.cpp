@@ -27,7 +27,8 @@ void SetProgramDirectory(const std::string& dir) {
         g_override = WithTrailingSep(dir);
     else {
         char cwd[PATH_MAX];
-        g_override = WithTrailingSep((::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" : std::string()) + dir);
+        g_override =
+            WithTrailingSep((::getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" : std::string()) + dir);
     }
 }
 
@@ -70,7 +71,9 @@ std::string InstalledIconName() {
     return InstalledIconNameFor(ExecutableDirectory());
 }
 
-const char* EmulatorExecutableName() { return "kivo"; }
+const char* EmulatorExecutableName() {
+    return "kivo";
+}
 
 std::string JoinPath(const std::string& dir, const std::string& name) {
     if (dir.empty())

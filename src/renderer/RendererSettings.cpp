@@ -8,7 +8,8 @@ const char* const kGlideResolutions[kGlideResolutionItems] = {
 
 namespace {
 
-// Boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_LAST in order; box 3 ("disable") carries bit 4, box 4 ("no coordinate check") bit 3.
+// Boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_LAST in order; box 3 ("disable") carries bit 4, box 4 ("no coordinate
+// check") bit 3.
 constexpr int kFixBits[kSoftGpuFixCount] = {1, 2, 4, 16, 8, 32, 64, 128};
 
 } // namespace

@@ -82,7 +82,8 @@ struct SoftGpuSettings {
     bool operator==(const SoftGpuSettings&) const = default;
 };
 
-// The CfgFixes bit of fix box IDC_PP_FIX_FIRST + box (0..7): boxes IDC_PP_FIX_FIRST + 3 and + 4 carry bits 4 and 3.
+// The CfgFixes bit of fix box IDC_PP_FIX_FIRST + box (0..7): boxes IDC_PP_FIX_FIRST + 3 and + 4 carry bits 4
+// and 3.
 int SoftGpuFixBit(int box);
 // Sum of the bits of the ticked boxes.
 int SoftGpuFixMask(const bool (&fixes)[kSoftGpuFixCount]);

@@ -30,7 +30,8 @@ QScreen* ScreenMostlyUnder(const QRect& frame) {
     long long bestDistance = std::numeric_limits<long long>::max();
     for (QScreen* screen : QGuiApplication::screens()) {
         const QPoint d = screen->geometry().center() - frame.center();
-        const long long distance = static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y();
+        const long long distance =
+            static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y();
         if (distance < bestDistance) {
             best = screen;
             bestDistance = distance;

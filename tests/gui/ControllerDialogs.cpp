@@ -224,7 +224,8 @@ void ControllerDialogs::keySlotTellsItsKeyAndShowsItsFocus() {
     auto dlg = f.Open("ZN1", settings);
     auto described = [&](int id) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(GetDlgItem(dlg.get(), id));
-        return a ? a->text(QAccessible::Name) + QLatin1Char('|') + a->text(QAccessible::Description) : QString();
+        return a ? a->text(QAccessible::Name) + QLatin1Char('|') + a->text(QAccessible::Description)
+                 : QString();
     };
     QCOMPARE(described(IDC_CTRL_START), QString::fromUtf8("시작|F5"));
     QCOMPARE(described(IDC_CTRL_COIN), QString::fromUtf8("동전|") + Text(dlg.get(), IDC_CTRL_COIN));

@@ -82,14 +82,15 @@ void DialogAccessibility::everyControlNamedWithItsValueAndOneMnemonicEach_data()
              ControllerSettings s;
              s.players[0].coin = "Return";
              s.combos[0] = {"b1b2b3", "punches"};
-             return std::make_unique<CControllerDlg>(dir, ControllerGame{"sfex", "Street Fighter EX", "ZN1"}, s,
-                                                     true);
+             return std::make_unique<CControllerDlg>(dir, ControllerGame{"sfex", "Street Fighter EX", "ZN1"},
+                                                     s, true);
          }},
         {"combos",
          [](const std::string& dir) {
              ComboTable combos;
              combos[0] = {"d,,dr,,rb3", "hadoken"};
-             return std::make_unique<CControllerCombos>(dir, QStringLiteral("Street Fighter EX"), "sfex", combos);
+             return std::make_unique<CControllerCombos>(dir, QStringLiteral("Street Fighter EX"), "sfex",
+                                                        combos);
          }},
         {"favourite combos", [](const std::string& dir) { return std::make_unique<CFavCombos>(dir); }},
         {"name prompt",
@@ -121,13 +122,11 @@ void DialogAccessibility::everyControlNamedWithItsValueAndOneMnemonicEach_data()
             const TrainerGame* game = FindTrainerGame(number);
             if (!game || !game->HasCheats())
                 continue;
-            QTest::addRow("trainer game %d %s", number, tag)
-                << Factory([game](const std::string&) {
-                       TrainerValues values;
-                       values.cheats.assign(game->cheatKeys.size(), 1);
-                       return std::make_unique<CTrainerTypeDlg>(*game, values);
-                   })
-                << int(language);
+            QTest::addRow("trainer game %d %s", number, tag) << Factory([game](const std::string&) {
+                TrainerValues values;
+                values.cheats.assign(game->cheatKeys.size(), 1);
+                return std::make_unique<CTrainerTypeDlg>(*game, values);
+            }) << int(language);
         }
     }
 }
@@ -150,8 +149,9 @@ void DialogAccessibility::everyControlNamedWithItsValueAndOneMnemonicEach() {
         QVERIFY2(a, qPrintable(Describe(w)));
         QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(Describe(w)));
         const auto [reported, held] = ReportedValue(w, a);
-        QVERIFY2(reported == held,
-                 qPrintable(Describe(w) + QStringLiteral(": reports \"%1\", holds \"%2\"").arg(reported, held)));
+        QVERIFY2(
+            reported == held,
+            qPrintable(Describe(w) + QStringLiteral(": reports \"%1\", holds \"%2\"").arg(reported, held)));
     }
     QVERIFY(reached > 0);
 
@@ -177,7 +177,8 @@ void DialogAccessibility::everyControlNamedWithItsValueAndOneMnemonicEach() {
             continue;
         }
         ++labelled;
-        QVERIFY2(!seen.contains(m), qPrintable(QStringLiteral("'%1' on \"%2\" and \"%3\"").arg(m).arg(seen[m], text)));
+        QVERIFY2(!seen.contains(m),
+                 qPrintable(QStringLiteral("'%1' on \"%2\" and \"%3\"").arg(m).arg(seen[m], text)));
         seen.insert(m, text);
     }
     QVERIFY(messages.messages.size() <= 1); // at most the notice of a file made from defaults

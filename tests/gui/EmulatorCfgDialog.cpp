@@ -247,7 +247,8 @@ void EmulatorCfgDialog::lineBreakKeepsDialogOpen() {
         QVERIFY(d.isVisible());
         QCOMPARE(messages.messages.size(), size_t(1));
         const bool semicolon = value.contains(QLatin1Char(';'));
-        QVERIFY2(messages.messages[0].text.find(semicolon ? "holds a \";\"" : "line break") != std::string::npos,
+        QVERIFY2(messages.messages[0].text.find(semicolon ? "holds a \";\"" : "line break") !=
+                     std::string::npos,
                  messages.messages[0].text.c_str());
         QCOMPARE(messages.messages[0].icon, MsgIcon::Warning);
         QVERIFY(!dir.Exists("kcfg/sfexkivo.cfg"));

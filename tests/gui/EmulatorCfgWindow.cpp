@@ -1,6 +1,6 @@
-// The window's emulator settings commands: ID_OPTIONS_DEFAULT_SETTINGS for the default configuration, the game switch
-// IDC_USE_GAME_SETTINGS, the edit button IDC_EDIT_GAME_SETTINGS and its context command ID_CTX_GAME_SETTINGS, each with the catalogue reload that
-// lets a changed ROM folder show in the list.
+// The window's emulator settings commands: ID_OPTIONS_DEFAULT_SETTINGS for the default configuration, the
+// game switch IDC_USE_GAME_SETTINGS, the edit button IDC_EDIT_GAME_SETTINGS and its context command
+// ID_CTX_GAME_SETTINGS, each with the catalogue reload that lets a changed ROM folder show in the list.
 
 #include "app/IniFile.h"
 #include "emucfg/gui/EmulatorCfgDlg.h"
@@ -293,8 +293,10 @@ void EmulatorCfgWindow::unwritableGameFileIsReported() {
     f.WaitForLoad();
     // The dialog's notice of the game's option file made from the defaults, then the failed write.
     QCOMPARE(f.messages.messages.size(), size_t(2));
-    QCOMPARE(f.messages.messages[1].text,
-             std::string("Cannot save the settings of sfex\nCheck that the kgcfg folder and its files can be written"));
+    QCOMPARE(
+        f.messages.messages[1].text,
+        std::string(
+            "Cannot save the settings of sfex\nCheck that the kgcfg folder and its files can be written"));
     QCOMPARE(f.messages.messages[1].icon, MsgIcon::Warning);
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }

@@ -65,8 +65,7 @@ std::string ShownGame(CLauncherDlg& dlg) {
 }
 
 // Records what the list asks of the rest of the window, beside the parts that answer it.
-template <class Signal, class Slot>
-void Observe(CLauncherDlg& dlg, Signal signal, Slot slot) {
+template <class Signal, class Slot> void Observe(CLauncherDlg& dlg, Signal signal, Slot slot) {
     QObject::connect(dlg.GameListLogic(), signal, dlg.GameListLogic(), slot);
 }
 

@@ -4,6 +4,7 @@
 
 #include "launch/gui/LaunchCommands.h"
 #include "app/FileIO.h"
+#include "catalogue/Catalogue.h"
 #include "launch/CommandLine.h"
 #include "launch/DebugLog.h"
 #include "launch/LaunchSequences.h"
@@ -12,7 +13,6 @@
 #include "launch/gui/OutputDlg.h"
 #include "launch/gui/OutputView.h"
 #include "mainwnd/gui/GameList.h"
-#include "catalogue/Catalogue.h"
 #include "platform/PosixProcessRunner.h"
 #include "renderer/gui/PropertyPage.h"
 #include "support/DesktopExec.h"
@@ -168,8 +168,8 @@ void LaunchCommandsTest::runNowWritesOnlyTheTempFile() {
     QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
     QCOMPARE(f.runner.runs.size(), size_t(1));
     QCOMPARE(f.runner.runs[0].argv, (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg",
-                                           "--renderer=" + p + "d3d_renderer.kvo",
-                                           "--use-renderer-cfg-file=" + p + "rcfg/tempD3D.cfg"}));
+                                          "--renderer=" + p + "d3d_renderer.kvo",
+                                          "--use-renderer-cfg-file=" + p + "rcfg/tempD3D.cfg"}));
     QVERIFY(!f.runner.runs[0].captured);
     QCOMPARE(f.runner.runs[0].workingDir, p);
     // Only the temp file of the page in front is written.
@@ -194,8 +194,8 @@ void LaunchCommandsTest::runAndSaveStoresAndNamesTheGameFiles() {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(f.runner.runs.size(), size_t(1));
     QCOMPARE(f.runner.runs[0].argv, (Argv{"kivo", "12", "--use-config-file=" + p + "kcfg/tekkenkivo.cfg",
-                                           "--renderer=" + p + "d3d_renderer.kvo",
-                                           "--use-renderer-cfg-file=" + p + "rcfg/tekkenD3D.cfg"}));
+                                          "--renderer=" + p + "d3d_renderer.kvo",
+                                          "--use-renderer-cfg-file=" + p + "rcfg/tekkenD3D.cfg"}));
     QVERIFY(f.dir.Exists("kgcfg/tekken.cfg"));
     for (const char* type : {"D3D", "OpenGL", "Glide", "SoftGPU"})
         QVERIFY2(f.dir.Exists(std::string("rcfg/tekken") + type + ".cfg"), type);
@@ -254,13 +254,14 @@ void LaunchCommandsTest::softGpuWithoutItsFileAndTheControllerFlag() {
     // The controller files are missing: the three messages, no controller options.
     QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
     QCOMPARE(f.runner.runs.size(), size_t(1));
-    QCOMPARE(f.runner.runs[0].argv,
-             (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg", "--renderer=" + p + "gpuPeopsSoft.dll"}));
+    QCOMPARE(f.runner.runs[0].argv, (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg",
+                                          "--renderer=" + p + "gpuPeopsSoft.dll"}));
     std::vector<std::string> captions;
     for (const auto& m : f.messages.messages)
         captions.push_back(m.caption);
-    QCOMPARE(captions, (std::vector<std::string>{"No controller config file found", "No controller plugin found",
-                                                 "Unable to use controller plugin"}));
+    QCOMPARE(captions,
+             (std::vector<std::string>{"No controller config file found", "No controller plugin found",
+                                       "Unable to use controller plugin"}));
 
     // With both files the controller part comes after the renderer and before the network part.
     f.messages.messages.clear();
@@ -269,9 +270,9 @@ void LaunchCommandsTest::softGpuWithoutItsFileAndTheControllerFlag() {
     Button(&dlg, IDC_RUN_SERVER)->click();
     QVERIFY(SendCommand(&dlg, IDC_RUN_NOW));
     QCOMPARE(f.runner.runs[1].argv,
-             (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg", "--renderer=" + p + "gpuPeopsSoft.dll",
-                   "--controller=" + p + "pcfg/controller.kvo", "--use-controller-cfg-file=" + p + "pcfg/sfexcp.cfg",
-                   "--netgame-server"}));
+             (Argv{"kivo", "7", "--use-config-file=" + p + "kcfg/defaultkivo.cfg",
+                   "--renderer=" + p + "gpuPeopsSoft.dll", "--controller=" + p + "pcfg/controller.kvo",
+                   "--use-controller-cfg-file=" + p + "pcfg/sfexcp.cfg", "--netgame-server"}));
     QVERIFY(f.messages.messages.empty());
 }
 
@@ -419,8 +420,11 @@ void LaunchCommandsTest::outputDialogTakesMegabytes() {
     QCOMPARE(text->accessibleName(), QStringLiteral("KiVo output"));
     QCOMPARE(Button(&d, IDOK)->text(), QStringLiteral("OK"));
     // Bytes that are not UTF-8 are shown replaced, not dropped with what follows.
-    QCOMPARE(COutputDlg::DisplayText(std::string("a\xff" "b\r\nc\rd", 8)),
-             QString::fromUtf8("a\xEF\xBF\xBD" "b\nc\nd"));
+    QCOMPARE(COutputDlg::DisplayText(std::string("a\xff"
+                                                 "b\r\nc\rd",
+                                                 8)),
+             QString::fromUtf8("a\xEF\xBF\xBD"
+                               "b\nc\nd"));
 }
 
 void LaunchCommandsTest::windowHiddenWhileTheEmulatorRuns() {

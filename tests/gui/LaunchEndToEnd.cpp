@@ -133,10 +133,12 @@ void LaunchEndToEnd::doubleClickStartsWhatTheCliPrints() {
         QCOMPARE(connect.back(), std::string("--netgame-connect=10.0.0.7"));
         QVERIFY2(shown.contains(QStringLiteral("kivo stand-in: game 12\n")), qPrintable(shown));
         const std::string log = TempDir::ReadFile(DebugLogPath(prog)).value_or("");
-        QVERIFY(log.find(JoinCommandLine(connect) + "\r\n\r\nkivo stand-in: game 12\r\n") != std::string::npos);
+        QVERIFY(log.find(JoinCommandLine(connect) + "\r\n\r\nkivo stand-in: game 12\r\n") !=
+                std::string::npos);
         QVERIFY(dlg.isVisible());
         QVERIFY(f.unexpectedDialogs.isEmpty());
-        QVERIFY2(f.messages.messages.empty(), f.messages.messages.empty() ? "" : f.messages.messages[0].text.c_str());
+        QVERIFY2(f.messages.messages.empty(),
+                 f.messages.messages.empty() ? "" : f.messages.messages[0].text.c_str());
     }
     SetProcessRunner(recording);
 }

@@ -11,8 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,12 +137,11 @@ void LauncherKeyboard::tabFollowsTheScreen() {
 
     const QList<QWidget*> round = TabRound(dlg);
     // The left column, the middle column top to bottom, the network row.
-    const QList<int> expected = {IDC_GAME_FILTER,        IDC_GAME_LIST,           IDC_RUN_NOW,
-                                 IDC_RUN_AND_SAVE,       IDC_CREATE_SHORTCUT,     IDC_REREAD_ROMS,
-                                 IDC_USE_GAME_SETTINGS,  IDC_EDIT_GAME_SETTINGS,  IDC_CONTROLLER_SETTINGS,
-                                 IDC_USE_TRAINER,        IDC_TRAINER_SETTINGS,    IDC_SHOW_OUTPUT,
-                                 IDC_SHOW_RENDERER,
-                                 IDC_CONNECT_TO_IP,      IDC_SERVER_ADDRESS};
+    const QList<int> expected = {IDC_GAME_FILTER,       IDC_GAME_LIST,          IDC_RUN_NOW,
+                                 IDC_RUN_AND_SAVE,      IDC_CREATE_SHORTCUT,    IDC_REREAD_ROMS,
+                                 IDC_USE_GAME_SETTINGS, IDC_EDIT_GAME_SETTINGS, IDC_CONTROLLER_SETTINGS,
+                                 IDC_USE_TRAINER,       IDC_TRAINER_SETTINGS,   IDC_SHOW_OUTPUT,
+                                 IDC_SHOW_RENDERER,     IDC_CONNECT_TO_IP,      IDC_SERVER_ADDRESS};
     QList<int> front;
     for (QWidget* w : round.mid(0, expected.size()))
         front << ctrlId(w);
@@ -175,7 +174,8 @@ void LauncherKeyboard::tabFollowsTheScreen() {
     QList<int> buttons;
     for (QWidget* w : rest.mid(rest.size() - 4))
         buttons << ctrlId(w);
-    QCOMPARE(buttons, (QList<int>{IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT}));
+    QCOMPARE(buttons,
+             (QList<int>{IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT}));
 
     // Another renderer in front: its page's controls, not the first page's.
     sheet->setCurrentIndex(2);
@@ -210,7 +210,8 @@ void LauncherKeyboard::mnemonicsUnique() {
     CLauncherDlg& dlg = Window(f);
     QVERIFY(SendCommand(&dlg, language));
     QTRY_COMPARE(static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_RUN_NOW))->text(),
-                 language == ID_VIEW_LANGUAGE_ENGLISH ? QStringLiteral("&Run") : QString::fromUtf8("바로 실행(&R)"));
+                 language == ID_VIEW_LANGUAGE_ENGLISH ? QStringLiteral("&Run")
+                                                      : QString::fromUtf8("바로 실행(&R)"));
     QVERIFY(SendCommand(&dlg, IDC_SHOW_RENDERER));
     // Every main button and the View menu with its items carry one.
     for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_CREATE_SHORTCUT, IDC_REREAD_ROMS, IDC_USE_GAME_SETTINGS,

@@ -106,7 +106,8 @@ void LauncherScreens::paneOnScreen() {
     for (int id : {IDC_SAVE_CONFIG, IDC_SET_AS_DEFAULT, IDC_RENDERER_AREA})
         QCOMPARE(GetDlgItem(&dlg, id)->isVisible(), opens);
     if (opens) {
-        QVERIFY2(f.messages.messages.empty(), f.messages.Texts().empty() ? "" : f.messages.Texts()[0].c_str());
+        QVERIFY2(f.messages.messages.empty(),
+                 f.messages.Texts().empty() ? "" : f.messages.Texts()[0].c_str());
         QCOMPARE(dlg.GameList()->width() < listBefore, listGivesUp);
         QVERIFY(dlg.GameList()->width() >= listMin);
         // The pane and its buttons are inside the window, right of the middle column.
@@ -178,8 +179,8 @@ void LauncherScreens::placementArithmetic() {
 
 int main(int argc, char** argv) {
     // Three screens of this test's own, whatever the other tests use.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("KIVO_FIXTURES_DIR") +
-                                   "/offscreen-three-screens.json");
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + qgetenv("KIVO_FIXTURES_DIR") + "/offscreen-three-screens.json");
     QApplication app(argc, argv);
     LauncherScreens test;
     return QTest::qExec(&test, argc, argv);

@@ -4,9 +4,9 @@
 
 #include "app/FileIO.h"
 #include "catalogue/GameRows.h"
-#include "mainwnd/gui/LauncherLayout.h"
 #include "launch/gui/GameConfigPane.h"
 #include "mainwnd/gui/GameList.h"
+#include "mainwnd/gui/LauncherLayout.h"
 #include "renderer/gui/PropertyPage.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
@@ -225,8 +225,9 @@ void LauncherSettings::offsetsGrowWindowAndMoveControls() {
     // proportions; the buttons under it move down by its added height.
     const QSize growth(100, 100 * 116 / 154);
     QCOMPARE(b.GameList()->geometry(), a.GameList()->geometry().adjusted(0, 0, 200 - growth.width(), 100));
-    QCOMPARE(GetDlgItem(&b, IDC_SCREENSHOT)->geometry(),
-             GetDlgItem(&a, IDC_SCREENSHOT)->geometry().adjusted(200 - growth.width(), 0, 200, growth.height()));
+    QCOMPARE(
+        GetDlgItem(&b, IDC_SCREENSHOT)->geometry(),
+        GetDlgItem(&a, IDC_SCREENSHOT)->geometry().adjusted(200 - growth.width(), 0, 200, growth.height()));
     for (int id : {IDC_RUN_NOW, IDC_RUN_AND_SAVE, IDC_CREATE_SHORTCUT, IDC_REREAD_ROMS, IDC_TRAINER_SETTINGS,
                    IDC_SHOW_RENDERER})
         QCOMPARE(GetDlgItem(&b, id)->pos(), GetDlgItem(&a, id)->pos() + QPoint(200, growth.height()));

@@ -1,6 +1,7 @@
 // The renderer pages in the main window and the shown game's configuration: values bound before any
 // tab was shown, the resolution menu, change tracking for every control, the SoftGPU greying, the
-// save question on a change of game, the buttons IDC_SAVE_CONFIG/IDC_RESTORE_CONFIG/IDC_LOAD_DEFAULTS/IDC_SET_AS_DEFAULT and a failed write.
+// save question on a change of game, the buttons
+// IDC_SAVE_CONFIG/IDC_RESTORE_CONFIG/IDC_LOAD_DEFAULTS/IDC_SET_AS_DEFAULT and a failed write.
 
 #include "launch/gui/GameConfigPane.h"
 #include "renderer/gui/DlgPropSheet.h"

@@ -234,11 +234,12 @@ QRect DrawnRect(CPictureCtrl* control) {
 // its aspect ratio kept when larger than the frame, at its own size when smaller, and centred.
 void CheckDrawnWholeAndCentred(CPictureCtrl* control, QSize own) {
     const QRect inside = control->contentsRect();
-    const QSize expected =
-        own.width() > inside.width() || own.height() > inside.height() ? own.scaled(inside.size(), Qt::KeepAspectRatio)
-                                                                        : own;
+    const QSize expected = own.width() > inside.width() || own.height() > inside.height()
+                               ? own.scaled(inside.size(), Qt::KeepAspectRatio)
+                               : own;
     const QRect drawn = DrawnRect(control);
-    QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1 && std::abs(drawn.height() - expected.height()) <= 1,
+    QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1 &&
+                 std::abs(drawn.height() - expected.height()) <= 1,
              qPrintable(QStringLiteral("drawn %1x%2, expected %3x%4")
                             .arg(drawn.width())
                             .arg(drawn.height())
@@ -274,7 +275,8 @@ void ScreenshotPanelTest::picturesDrawnWholeAndCentred() {
     QFETCH(QString, expectShown);
     LauncherFixture f;
     const bool png = file.endsWith(QStringLiteral(".png"));
-    Put(f, "shots/" + file.toStdString(), Encoded(Quadrants(size.width(), size.height()), png ? "PNG" : "JPG"));
+    Put(f, "shots/" + file.toStdString(),
+        Encoded(Quadrants(size.width(), size.height()), png ? "PNG" : "JPG"));
     Window w(f);
     w.Select("sf");
     QCOMPARE(QString::fromStdString(w.Panel().ShownFile()), expectShown);
@@ -338,7 +340,8 @@ void ScreenshotPanelTest::doubleClickShowsThePictureAtItsOwnSize() {
             viewed = viewer->Picture().size();
             title = viewer->windowTitle();
             const QImage label = viewer->PictureLabel()->pixmap().toImage();
-            if (!Near(label.pixel(5, 5), kQuadrants[0], 40) || !Near(label.pixel(634, 474), kQuadrants[3], 40))
+            if (!Near(label.pixel(5, 5), kQuadrants[0], 40) ||
+                !Near(label.pixel(634, 474), kQuadrants[3], 40))
                 viewed = QSize();
         }
         return QDialog::Rejected;
@@ -445,7 +448,8 @@ void ScreenshotPanelTest::gifExtraSetAsDefaultBecomesTheMainJpeg_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("GIF") << "a.gif" << SolidGif(20, 10, kGif) << QSize(20, 10);
     // Shown shrunk, converted at its own size.
-    QTest::newRow("PNG larger than the frame") << "a.png" << Encoded(Solid(300, 200, kGif), "PNG") << QSize(300, 200);
+    QTest::newRow("PNG larger than the frame")
+        << "a.png" << Encoded(Solid(300, 200, kGif), "PNG") << QSize(300, 200);
 }
 
 void ScreenshotPanelTest::gifExtraSetAsDefaultBecomesTheMainJpeg() {

@@ -1,9 +1,9 @@
-// The main window's trainer controls: box IDC_USE_TRAINER, button IDC_TRAINER_SETTINGS and context command ID_CTX_TRAINER over
-// trainer.ini, with and without the trainer program.
+// The main window's trainer controls: box IDC_USE_TRAINER, button IDC_TRAINER_SETTINGS and context command
+// ID_CTX_TRAINER over trainer.ini, with and without the trainer program.
 
 #include "launch/gui/GameConfigPane.h"
-#include "support/LauncherFixture.h"
 #include "mainwnd/gui/GameList.h"
+#include "support/LauncherFixture.h"
 #include "support/TestRows.h"
 #include "trainer/gui/TrainerTypeDlg.h"
 #include "ui/CtrlId.h"

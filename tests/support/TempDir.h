@@ -37,7 +37,9 @@ public:
         return p.string();
     }
 
-    std::optional<std::string> Read(std::string_view name) const { return ReadFile(path_ + std::string(name)); }
+    std::optional<std::string> Read(std::string_view name) const {
+        return ReadFile(path_ + std::string(name));
+    }
 
     static std::optional<std::string> ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

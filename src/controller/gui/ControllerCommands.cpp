@@ -65,8 +65,8 @@ ControllerGame CControllerCommands::SelectedGame() const {
 void CControllerCommands::OnControllerSettings() {
     IShownConfig& config = window_.ShownConfig();
     const ControllerGame game = SelectedGame();
-    const ControllerCommandResult r =
-        RunControllerCommand(window_.DialogParent(), window_.ProgramDir(), game, config.Flags().useController);
+    const ControllerCommandResult r = RunControllerCommand(window_.DialogParent(), window_.ProgramDir(), game,
+                                                           config.Flags().useController);
     if (game.setName.empty()) {
         config.SetUseController(false);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's controller commands: the controller dialog for the selected game (button
-// IDC_CONTROLLER_SETTINGS, context item ID_CTX_CONTROLLER) and the favourite combos (menu ID_OPTIONS_FAV_COMBOS).
+// IDC_CONTROLLER_SETTINGS, context item ID_CTX_CONTROLLER) and the favourite combos (menu
+// ID_OPTIONS_FAV_COMBOS).
 
 #include "controller/ControllerSettings.h"
 
@@ -27,8 +28,8 @@ ControllerCommandResult RunControllerCommand(QWidget* parent, const std::string&
 // Menu ID_OPTIONS_FAV_COMBOS: the favourite combos library on its own.
 void RunFavouriteCombos(QWidget* parent, const std::string& programDir);
 
-// The window side: button IDC_CONTROLLER_SETTINGS (which context item ID_CTX_CONTROLLER reaches) on the selected game, with
-// the window's use-controller-plug-in flag, and menu ID_OPTIONS_FAV_COMBOS.
+// The window side: button IDC_CONTROLLER_SETTINGS (which context item ID_CTX_CONTROLLER reaches) on the
+// selected game, with the window's use-controller-plug-in flag, and menu ID_OPTIONS_FAV_COMBOS.
 class CControllerCommands : public QObject {
     Q_OBJECT
 public:

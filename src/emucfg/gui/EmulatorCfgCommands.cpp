@@ -20,8 +20,8 @@ QCheckBox* CEmulatorCfgCommands::UseGameSettingsBox() const {
 
 void CEmulatorCfgCommands::Attach() {
     connect(UseGameSettingsBox(), &QCheckBox::clicked, this, &CEmulatorCfgCommands::OnUseGameSettings);
-    connect(static_cast<QPushButton*>(GetDlgItem(window_.DialogParent(), IDC_EDIT_GAME_SETTINGS)), &QPushButton::clicked, this,
-            &CEmulatorCfgCommands::OnEditGameSettings);
+    connect(static_cast<QPushButton*>(GetDlgItem(window_.DialogParent(), IDC_EDIT_GAME_SETTINGS)),
+            &QPushButton::clicked, this, &CEmulatorCfgCommands::OnEditGameSettings);
     connect(GetCommand(window_.DialogParent(), ID_OPTIONS_DEFAULT_SETTINGS), &QAction::triggered, this,
             &CEmulatorCfgCommands::OnDefaultSettings);
 }

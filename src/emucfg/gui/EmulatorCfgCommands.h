@@ -1,6 +1,7 @@
 #pragma once
-// The main window's emulator settings commands: the game-specific box IDC_USE_GAME_SETTINGS, the edit button IDC_EDIT_GAME_SETTINGS
-// (and context command ID_CTX_GAME_SETTINGS, which reaches it) and the default settings command ID_OPTIONS_DEFAULT_SETTINGS.
+// The main window's emulator settings commands: the game-specific box IDC_USE_GAME_SETTINGS, the edit button
+// IDC_EDIT_GAME_SETTINGS (and context command ID_CTX_GAME_SETTINGS, which reaches it) and the default
+// settings command ID_OPTIONS_DEFAULT_SETTINGS.
 
 #include <QObject>
 
@@ -23,7 +24,8 @@ public:
 
 private:
     enum class Outcome { Cancelled, Confirmed, ConfirmedRomFolderChanged };
-    // The settings dialog for a game's own option file. OK ticks IDC_USE_GAME_SETTINGS; Cancel puts it back to `before`.
+    // The settings dialog for a game's own option file. OK ticks IDC_USE_GAME_SETTINGS; Cancel puts it back
+    // to `before`.
     Outcome RunGameDialog(const std::string& name, bool before);
     QCheckBox* UseGameSettingsBox() const;
     // The selected game's set name; empty (and "No Game Selected" shown) when there is none.

@@ -14,8 +14,7 @@ namespace {
 // Runs `work` on a worker thread and spins a local event loop, without user input, until it is
 // done. The state is shared with the worker, so a wait given up early (the loop ended from
 // outside) leaves the worker nothing dangling.
-template <class Result>
-Result WaitOffThread(std::function<Result()> work, bool& abandoned) {
+template <class Result> Result WaitOffThread(std::function<Result()> work, bool& abandoned) {
     abandoned = false;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)

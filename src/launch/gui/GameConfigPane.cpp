@@ -25,8 +25,7 @@ QAbstractButton* Button(ILauncherContext& window, int id) {
 
 } // namespace
 
-CGameConfigPane::CGameConfigPane(ILauncherContext& window)
-    : QObject(window.DialogParent()), window_(window) {
+CGameConfigPane::CGameConfigPane(ILauncherContext& window) : QObject(window.DialogParent()), window_(window) {
     // The sheet fills the area IDC_RENDERER_AREA, which the window shows with the pane and moves
     // with its edge.
     auto* area = qobject_cast<QFrame*>(GetDlgItem(window_.DialogParent(), IDC_RENDERER_AREA));
@@ -47,7 +46,8 @@ CGameConfigPane::CGameConfigPane(ILauncherContext& window)
         sheet_->SetActivePage(i);
 
     connect(Button(window_, IDC_SAVE_CONFIG), &QAbstractButton::clicked, this, &CGameConfigPane::OnSave);
-    connect(Button(window_, IDC_RESTORE_CONFIG), &QAbstractButton::clicked, this, &CGameConfigPane::OnRestore);
+    connect(Button(window_, IDC_RESTORE_CONFIG), &QAbstractButton::clicked, this,
+            &CGameConfigPane::OnRestore);
     connect(Button(window_, IDC_LOAD_DEFAULTS), &QAbstractButton::clicked, this,
             &CGameConfigPane::OnLoadDefaults);
     connect(Button(window_, IDC_SET_AS_DEFAULT), &QAbstractButton::clicked, this,
@@ -145,7 +145,8 @@ bool CGameConfigPane::WriteGameConfigFile(const std::string& name) {
     GameConfig config = Config();
     const bool saved = ProcessGameConfig(window_.ProgramDir(), name, GameConfigMode::Save, config);
     if (!saved)
-        ShowMessage("Cannot save the settings of " + name + "\nCheck that the kgcfg folder and its files can be written",
+        ShowMessage("Cannot save the settings of " + name +
+                        "\nCheck that the kgcfg folder and its files can be written",
                     std::string(), MsgButtons::Ok, MsgIcon::Warning);
     return saved;
 }

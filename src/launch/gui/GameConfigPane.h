@@ -59,8 +59,8 @@ public:
     std::string ConfigName() const override;
 
     // kgcfg/<name>.cfg (created with defaults when missing), the four renderer files into their
-    // pages, the recorded renderer in front, IDC_USE_GAME_SETTINGS/IDC_USE_TRAINER/use-controller set; nothing counts as
-    // changed afterwards.
+    // pages, the recorded renderer in front, IDC_USE_GAME_SETTINGS/IDC_USE_TRAINER/use-controller set;
+    // nothing counts as changed afterwards.
     void LoadGameConfig(const std::string& name);
     // kgcfg/<name>.cfg with the active page as renderer, then the four renderer files. A file
     // that cannot be written is reported. Saving the shown configuration clears its change flags.

@@ -34,8 +34,8 @@
 #include "ui/ResourceIds.h"
 #include "ui/StatusIcons.h"
 #include "ui/StringTable.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Translation.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -67,10 +67,10 @@ constexpr int kMoveRight[] = {
 // Controls that keep their distance from the bottom edge.
 constexpr int kMoveDown[] = {IDC_RUN_SERVER, IDC_CONNECT_TO_IP, IDC_SERVER_ADDRESS};
 // The middle column's controls under the picture.
-constexpr int kBelowScreenshot[] = {IDC_RUN_NOW,       IDC_RUN_AND_SAVE,        IDC_CREATE_SHORTCUT,
-                                    IDC_REREAD_ROMS,   IDC_USE_GAME_SETTINGS,   IDC_EDIT_GAME_SETTINGS,
-                                    IDC_CONTROLLER_SETTINGS, IDC_USE_TRAINER,   IDC_TRAINER_SETTINGS,
-                                    IDC_SHOW_OUTPUT,   IDC_SHOW_RENDERER};
+constexpr int kBelowScreenshot[] = {
+    IDC_RUN_NOW,           IDC_RUN_AND_SAVE,       IDC_CREATE_SHORTCUT,     IDC_REREAD_ROMS,
+    IDC_USE_GAME_SETTINGS, IDC_EDIT_GAME_SETTINGS, IDC_CONTROLLER_SETTINGS, IDC_USE_TRAINER,
+    IDC_TRAINER_SETTINGS,  IDC_SHOW_OUTPUT,        IDC_SHOW_RENDERER};
 // Buttons shown only with the renderer panel.
 constexpr int kPanelButtons[] = {IDC_SAVE_CONFIG, IDC_RESTORE_CONFIG, IDC_LOAD_DEFAULTS, IDC_SET_AS_DEFAULT};
 
@@ -731,10 +731,10 @@ void CLauncherDlg::ApplyRendererPane() {
         const int frameExtra = frameGeometry().width() - width();
         const QRect area = AvailableAreaUnder(frameGeometry());
         const int wide = grow->x() + grow->width();
-        const PaneRoom room =
-            area.isEmpty() ? PaneRoom{}
-                           : RoomForPane(wide + frameExtra, area.width(), list_->width(),
-                                         std::min(list_->width(), units_.ToPixelsX(kListMinWidthDlu)));
+        const PaneRoom room = area.isEmpty()
+                                  ? PaneRoom{}
+                                  : RoomForPane(wide + frameExtra, area.width(), list_->width(),
+                                                std::min(list_->width(), units_.ToPixelsX(kListMinWidthDlu)));
         if (!room.fits) {
             minWidth_ = narrowMinimum;
             setMinimumSize(minWidth_, minHeight_);

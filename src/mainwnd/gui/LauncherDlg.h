@@ -45,7 +45,8 @@ public:
     CIniFile& Settings() { return settings_; }
     // Catalogue loads, sorting, the filter, the catalogue commands and the selection handling.
     CGameList* GameListLogic() const { return gameList_; }
-    // The shown game's configuration: renderer pages, IDC_USE_GAME_SETTINGS/IDC_USE_TRAINER, the use-controller flag.
+    // The shown game's configuration: renderer pages, IDC_USE_GAME_SETTINGS/IDC_USE_TRAINER, the
+    // use-controller flag.
     CGameConfigPane* ConfigPane() const { return configPane_; }
 
     // --- What the features see of the window. ---

@@ -1,7 +1,7 @@
 #pragma once
 // The screenshot panel of the main window: picture control IDC_SCREENSHOT with the selected game's main
-// picture (shots/<set>.jpg, else shots/<set>.png), stepping through its extra pictures (shots/<set>/) on request or by
-// the image rollover (timer 275), and making the extra picture on display the main one.
+// picture (shots/<set>.jpg, else shots/<set>.png), stepping through its extra pictures (shots/<set>/) on
+// request or by the image rollover (timer 275), and making the extra picture on display the main one.
 
 #include "mainwnd/RolloverCounter.h"
 #include "mainwnd/gui/PictureBox.h"
@@ -63,8 +63,8 @@ public:
     // The picture on display at its own size in a window of its own (a double click on it).
     void OpenFullSize();
 
-    // Commands: ID_CTX_NEXT_IMAGE next image (the rollover counter starts afresh), ID_CTX_IMAGE_AS_DEFAULT set image as
-    // default, ID_VIEW_IMAGE_ROLLOVER image rollover on/off.
+    // Commands: ID_CTX_NEXT_IMAGE next image (the rollover counter starts afresh), ID_CTX_IMAGE_AS_DEFAULT
+    // set image as default, ID_VIEW_IMAGE_ROLLOVER image rollover on/off.
     void OnNextImageCommand();
     void OnSetImageAsDefault();
     void OnImageRollover();

@@ -19,7 +19,8 @@ public:
 
 private:
     void CreateControls();
-    // The fix boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_RANGE_END are usable exactly when IDC_PP_USE_FIXES is ticked.
+    // The fix boxes IDC_PP_FIX_FIRST..IDC_PP_FIX_RANGE_END are usable exactly when IDC_PP_USE_FIXES is
+    // ticked.
     void ApplyFixesRule();
     // Every setting (its controls, labels and groups) is usable exactly when IDC_PP_CFG_FILE is ticked.
     void ApplyConfigFileRule();

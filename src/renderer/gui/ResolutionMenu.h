@@ -1,5 +1,6 @@
 #pragma once
-// Menu IDR_RESOLUTION_MENU: one popup "해상도" with eight screen sizes; each command sets the width and height edits.
+// Menu IDR_RESOLUTION_MENU: one popup "해상도" with eight screen sizes; each command sets the width and
+// height edits.
 
 #include <QString>
 

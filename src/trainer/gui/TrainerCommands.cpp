@@ -27,21 +27,21 @@ void CTrainerCommands::Attach() {
     box->setEnabled(true);
     box->show();
     connect(box, &QCheckBox::clicked, this, &CTrainerCommands::OnUseTrainer);
-    connect(static_cast<QPushButton*>(GetDlgItem(window_.DialogParent(), IDC_TRAINER_SETTINGS)), &QPushButton::clicked, this,
-            &CTrainerCommands::OnTrainerSettings);
+    connect(static_cast<QPushButton*>(GetDlgItem(window_.DialogParent(), IDC_TRAINER_SETTINGS)),
+            &QPushButton::clicked, this, &CTrainerCommands::OnTrainerSettings);
 }
 
 bool CTrainerCommands::EditTrainerConfig() {
     const GameRow* row = window_.SelectedGame();
     const int number = row ? TrainerNumberFromListText(GameNumberText(row->gameNumber)) : 0;
-    const bool confirmed = ::EditTrainerConfig(window_.ProgramDir(), number,
-                                               [this](const TrainerGame& game, TrainerValues& values) {
-                                                   CTrainerTypeDlg dialog(game, values, window_.DialogParent());
-                                                   if (RunModal(dialog) != QDialog::Accepted)
-                                                       return false;
-                                                   values = dialog.Values();
-                                                   return true;
-                                               });
+    const bool confirmed = ::EditTrainerConfig(
+        window_.ProgramDir(), number, [this](const TrainerGame& game, TrainerValues& values) {
+            CTrainerTypeDlg dialog(game, values, window_.DialogParent());
+            if (RunModal(dialog) != QDialog::Accepted)
+                return false;
+            values = dialog.Values();
+            return true;
+        });
     if (!confirmed)
         return false;
     QCheckBox* box = UseTrainerBox();

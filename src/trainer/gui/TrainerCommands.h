@@ -1,6 +1,7 @@
 #pragma once
-// The main window's trainer controls: the use-trainer box IDC_USE_TRAINER, the trainer button IDC_TRAINER_SETTINGS and the
-// context command ID_CTX_TRAINER (which reaches IDC_TRAINER_SETTINGS's handler even while the button is disabled).
+// The main window's trainer controls: the use-trainer box IDC_USE_TRAINER, the trainer button
+// IDC_TRAINER_SETTINGS and the context command ID_CTX_TRAINER (which reaches IDC_TRAINER_SETTINGS's handler
+// even while the button is disabled).
 
 #include <QObject>
 
@@ -12,8 +13,8 @@ class CTrainerCommands : public QObject {
 public:
     explicit CTrainerCommands(ILauncherContext& window);
 
-    // Shows box IDC_USE_TRAINER beside IDC_TRAINER_SETTINGS (the window offers no other way to choose the trainer) and
-    // connects both.
+    // Shows box IDC_USE_TRAINER beside IDC_TRAINER_SETTINGS (the window offers no other way to choose the
+    // trainer) and connects both.
     void Attach();
 
     // The selected game's trainer dialog. True when it was confirmed and stored; box IDC_USE_TRAINER is then

@@ -1,8 +1,8 @@
 #include "app/ProgramSettings.h"
 
+#include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
-#include "support/CaseName.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,10 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"[Options]\r\nno kivo=1 ;start anyway\r\n", PS::kNoKivo, 1},
                       ReadCase{"[Options]\r\nno kivo=yes\r\n", PS::kNoKivo, 0},
                       ReadCase{"[Options]\r\nShowOutput=\r\n", PS::kShowOutput, 0}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName(c.key.key, "from", c.file);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName(c.key.key, "from", c.file);
+    });
 
 TEST(ProgramSettings, OpenOfMissingFileWritesItOnlyWhenChanged) {
     TempDir dir;

@@ -1,7 +1,7 @@
 #include "catalogue/DatFile.h"
 
-#include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  0,
                  {{"b", "2"}, {"a", "1"}, {"", ""}}}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName(c.text);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName(c.text);
+    });
 
 TEST(DatFile, ReadsAllKeysAndLeavesTheRecordOnAMissingFile) {
     TempDir dir;

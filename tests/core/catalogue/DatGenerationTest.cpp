@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertCase{"a.bin" + std::string(32, ' ') + "x", "a.bin::x"},
                       ConvertCase{"dir/a.bin  ff", "dir:a.bin:ff"}, ConvertCase{"a.bin 1a2b ", "a.bin:1a2b:"},
                       ConvertCase{"", ""}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName(c.in, "gives", c.out);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName(c.in, "gives", c.out);
+    });
 
 // ---- record cutting ----
 
@@ -226,10 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{Record("Dots [..]"), RecordVerdict::BadSetName},
                       VerdictCase{Record("Empty []"), RecordVerdict::BadSetName},
                       VerdictCase{Record("Empty [,parent:x]"), RecordVerdict::BadSetName}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName(c.record.substr(0, c.record.find('\n')));
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName(c.record.substr(0, c.record.find('\n')));
+    });
 
 TEST(FormatDatFile, WritesTheLinesInOrder) {
     auto records =

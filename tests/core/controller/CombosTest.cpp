@@ -1,12 +1,12 @@
-#include "controller/ComboFiles.h"
 #include "controller/Combos.h"
+#include "controller/ComboFiles.h"
 
 #include "app/IniFile.h"
 #include "controller/ControllerSettings.h"
+#include "support/CaseName.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
-#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 

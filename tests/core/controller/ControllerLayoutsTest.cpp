@@ -2,10 +2,10 @@
 
 #include "ControllerTestData.h"
 #include "app/IniFile.h"
+#include "support/CaseName.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
-#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 

@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"Joy 12 Button 32", kToCode, "j12b32"}, Conversion{"Joy 3", kToCode, "j3"},
         Conversion{"Null", kToCode, "k0"}, Conversion{kNA, kToCode, ""}, Conversion{"", kToCode, kNA},
         Conversion{"return", kToCode, kNA}, Conversion{"Press Key or Button", kToCode, kNA}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName(c.direction == KeyNameDirection::CodeToName ? "CodeToName" : "NameToCode", c.value);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName(c.direction == KeyNameDirection::CodeToName ? "CodeToName" : "NameToCode", c.value);
+    });
 
 TEST(KeyNames, StoredCodeNeverCarriesTheNotAssignedText) {
     EXPECT_EQ(StoredCodeOf(kNotAssigned), "");

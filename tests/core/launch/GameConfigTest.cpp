@@ -1,7 +1,7 @@
 #include "launch/GameConfig.h"
 
-#include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Config(false, "D3D", false, false)},
         StoredCase{"[Plugins]\nRenderer=Glide\nController=abc\nTrainer=2\n",
                    Config(false, "Glide", true, false)}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName(c.file);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName(c.file);
+    });
 
 TEST(GameConfig, IncompleteFileIsCompletedOnLoad) {
     TempDir dir;

@@ -1,7 +1,7 @@
 #include "launch/LaunchSequences.h"
+#include "support/CaseName.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
-#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 

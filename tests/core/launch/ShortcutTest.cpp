@@ -106,15 +106,17 @@ TEST_F(ShortcutTest, FailureSaysWhyNamingTheFolder) {
     struct Case {
         const char* name;
         bool withHome;
-        const char* userDirs;  // ~/.config/user-dirs.dirs, when not null
-        const char* prepare;   // a file made in the home directory first, when not null
-        const char* created;   // the folder that holds the shortcut afterwards; null: none
-        std::string message;   // after "Cannot create the desktop shortcut\n\n"; "~" is the home
+        const char* userDirs; // ~/.config/user-dirs.dirs, when not null
+        const char* prepare;  // a file made in the home directory first, when not null
+        const char* created;  // the folder that holds the shortcut afterwards; null: none
+        std::string message;  // after "Cannot create the desktop shortcut\n\n"; "~" is the home
     };
     const Case cases[] = {
         {"no home", false, nullptr, nullptr, nullptr, "No desktop folder is known: HOME is not set."},
-        {"no desktop folder", true, nullptr, nullptr, nullptr, "The desktop folder ~/Desktop does not exist."},
-        {"named folder made", true, "XDG_DESKTOP_DIR=\"$HOME/Schreib tisch\"\n", nullptr, "Schreib tisch", ""},
+        {"no desktop folder", true, nullptr, nullptr, nullptr,
+         "The desktop folder ~/Desktop does not exist."},
+        {"named folder made", true, "XDG_DESKTOP_DIR=\"$HOME/Schreib tisch\"\n", nullptr, "Schreib tisch",
+         ""},
         {"named folder under a file", true, "XDG_DESKTOP_DIR=\"$HOME/file/desk\"\n", "file", nullptr,
          "The desktop folder ~/file/desk cannot be created: Not a directory"},
         {"write fails", true, nullptr, "Desktop/sfex.desktop/x", nullptr,

@@ -1,7 +1,7 @@
 #include "mainwnd/BmpReader.h"
 #include "support/BmpBuilder.h"
-#include "support/TempDir.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +40,10 @@ TEST_P(BmpDepths, DecodesTheSamePixelsTopDown) {
     EXPECT_EQ(image.pixels, Flatten(pic));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, BmpDepths, ::testing::Values(1, 4, 8, 16, 24, 32),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName("Bits", c);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bits, BmpDepths, ::testing::Values(1, 4, 8, 16, 24, 32), [](const auto& info) {
+    const auto& c = info.param;
+    return CaseName("Bits", c);
+});
 
 struct StatusCase {
     const char* name;

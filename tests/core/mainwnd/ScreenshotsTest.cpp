@@ -17,7 +17,7 @@ TEST(ExtraImages, NameRule) {
         {"a.jpg", true},  {"a.jpeg", true}, {"a.gif", true},  {"a.bmp", true},     {"x.JPG", false},
         {"b.Gif", false}, {".jpg", false},  {".gif", false},  {"a.png", true},     {"ajpg", false},
         {"jpg", false},   {"..jpg", false}, {".a.jpg", true}, {"a.jpg.txt", true}, {"shot.bmp.old", true},
-        {"a.jpgx", true}, {"..", false},    {".", false},    {"a.PNG", false},    {".png", false},
+        {"a.jpgx", true}, {"..", false},    {".", false},     {"a.PNG", false},    {".png", false},
     };
     for (auto [name, listed] : cases)
         EXPECT_EQ(IsExtraImageName(name), listed) << name;

@@ -36,10 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{76, "NP_MULTIPLY", "0x6A"}, KeyRow{81, "NP_DIVIDE", "0x6F"},
                       KeyRow{82, "F1", "0x70"}, KeyRow{93, "F12", "0x7B"}, KeyRow{94, "NumLock", "0x90"},
                       KeyRow{95, "ScrollLock", "0x91"}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName("At", c.position, c.code);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName("At", c.position, c.code);
+    });
 
 TEST(GlideKeys, EveryCodeIsDistinctAndWellFormed) {
     std::set<std::string_view> codes;
@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, GlideKeyMisses,
                                            Miss{"0", 0}),
                          [](const auto& info) {
                              const auto& c = info.param;
-                             return CaseName(c.direction == 1 ? "CodeToName" : c.direction == 2 ? "NameToCode" : "Direction" + std::to_string(c.direction), c.text);
+                             return CaseName(c.direction == 1   ? "CodeToName"
+                                             : c.direction == 2 ? "NameToCode"
+                                                                : "Direction" + std::to_string(c.direction),
+                                             c.text);
                          });
 
 TEST(GlideKeys, PositionsOutsideTheTableHaveNoRow) {

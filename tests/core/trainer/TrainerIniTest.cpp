@@ -2,9 +2,9 @@
 
 #include "app/IniFile.h"
 
+#include "support/CaseName.h"
 #include "support/RecordingMessageService.h"
 #include "support/TempDir.h"
-#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 

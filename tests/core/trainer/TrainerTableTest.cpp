@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{22, "Tekken II", "", T::Type5, {"pl1life", "pl2life", "time"}}, Row{23, "", "", T::None, {}},
         Row{24, "Xevious 3D", "", T::Type6, {"pl1life", "pl2life"}}, Row{25, "", "", T::None, {}},
         Row{26, "Kosodate Quiz My Angel 3", "", T::Type7, {"pl1hart", "pl2hart"}}),
-                         [](const auto& info) {
-                             const auto& c = info.param;
-                             return CaseName("Game", c.number);
-                         });
+    [](const auto& info) {
+        const auto& c = info.param;
+        return CaseName("Game", c.number);
+    });
 
 TEST(TrainerTable, NumbersOutsideTheTable) {
     for (int n : {0, -1, 27, 100, -2147483647 - 1})
