@@ -120,7 +120,9 @@ void OutputFlood::singleFiftyMegabyteLineWithAHelperHoldingThePipe() {
     QVERIFY2(last.startsWith(QStringLiteral("[KiVoGUI: the output was cut after 16777216 bytes")),
              qPrintable(last));
     // The capture, the window's copy of it and what is painted: a few times the cap, not the line.
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's shadow and quarantine grow with every allocation
     QVERIFY2(grown < long(kMaxCapturedOutput / 1024) * 5, qPrintable(QString::number(grown)));
+#endif
     qInfo("run of a 50 MB line to its output window and back: %lld ms, peak memory grew by %ld KiB",
           static_cast<long long>(elapsed), grown);
 }

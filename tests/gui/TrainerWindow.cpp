@@ -192,7 +192,7 @@ void TrainerWindow::useTrainerBoxRules() {
     box->click();
     QVERIFY(!box->isChecked());
     QVERIFY(!dlg.ConfigPane()->MarkedChanged());
-    QCOMPARE(*f.dir.Read("trainer.ini"), std::string()); // opened, nothing written
+    QVERIFY(!f.dir.Exists("trainer.ini")); // opened, nothing written
 
     AnswerTrainer(f, Confirm);
     box->click();

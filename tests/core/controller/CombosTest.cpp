@@ -78,7 +78,7 @@ TEST(GameCombos, NewGameFileAndUnsafeName) {
     EXPECT_FALSE(dir.Exists("abccp.cfg"));
 }
 
-TEST(FavouriteCombos, OpeningCreatesTheFileAndAnUnchangedLibraryWritesNothing) {
+TEST(FavouriteCombos, AnUnchangedLibraryWritesNothing) {
     TempDir dir;
     {
         CIniFile ini;
@@ -87,7 +87,8 @@ TEST(FavouriteCombos, OpeningCreatesTheFileAndAnUnchangedLibraryWritesNothing) {
         for (const auto& c : table)
             EXPECT_TRUE(c.Empty());
     }
-    EXPECT_EQ(*dir.Read("FavComobo.ini"), "");
+    // The file comes into being with its first write (an atomic rename), not when it is opened.
+    EXPECT_FALSE(dir.Exists("FavComobo.ini"));
 }
 
 TEST(FavouriteCombos, SaveWritesAll128KeysAndReadsBack) {

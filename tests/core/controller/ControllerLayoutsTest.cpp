@@ -160,7 +160,7 @@ TEST(ControllerLayouts, NamesThatWouldBreakTheFileAreRefused) {
         EXPECT_FALSE(SaveLayout(ini, bad, SampleSettings(6))) << bad;
     }
     EXPECT_TRUE(LayoutNames(ini).empty());
-    EXPECT_EQ(*dir.Read("ControllerLayouts.ini"), "");
+    EXPECT_FALSE(dir.Exists("ControllerLayouts.ini")); // opened, nothing written
     for (const char* good : {"[x]", "My layout", "한글"}) {
         EXPECT_TRUE(SaveLayout(ini, good, SampleSettings(6))) << good;
     }

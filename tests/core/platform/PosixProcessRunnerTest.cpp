@@ -91,8 +91,10 @@ TEST(Runner, CaptureMemoryStaysNearTheCapWhileAFloodIsRead) {
     EXPECT_LE(c.output.capacity(), kMaxCapturedOutput);
     RecordProperty("PeakGrowthKiB", std::to_string(grown));
     std::printf("capture of a 200 MB flood: peak resident memory grew by %ld KiB\n", grown);
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's shadow and quarantine grow with every allocation
     EXPECT_LT(grown, static_cast<long>(kMaxCapturedOutput / 1024 + 8 * 1024))
         << "peak grew by " << grown << " KiB";
+#endif
 }
 
 TEST(Runner, RunEndsWhenTheChildExitsThoughAHelperHoldsThePipe) {

@@ -421,7 +421,7 @@ TEST(SoftGpuFile, KeepsForeignKeysAndSectionsOnSave) {
         "FrameRate=1000\r\n[KivoGUI]\r\nCfgFile=1\r\n[misc]\r\nScanLines=0\r\n");
 }
 
-TEST(SoftGpuFile, MissingFileIsCreatedEmptyAndShowsDefaults) {
+TEST(SoftGpuFile, MissingFileShowsDefaultsAndWritesNothing) {
     TempDir dir;
     dir.Write("rcfg/keep", "");
     SoftGpuSettings s;
@@ -430,7 +430,8 @@ TEST(SoftGpuFile, MissingFileIsCreatedEmptyAndShowsDefaults) {
     EXPECT_EQ(ProcessConfigFile(dir.Path(), "newSoftGPU.cfg", ConfigFileMode::Load, s),
               ConfigFileResult::Loaded);
     EXPECT_EQ(s, SoftGpuSettings{});
-    EXPECT_EQ(*dir.Read("rcfg/newSoftGPU.cfg"), "");
+    // A file comes into being only through its atomic write.
+    EXPECT_FALSE(dir.Exists("rcfg/newSoftGPU.cfg"));
 }
 
 TEST(SoftGpuFile, DefaultsModeDoesNothing) {

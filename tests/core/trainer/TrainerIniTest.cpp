@@ -130,7 +130,7 @@ TEST(EditTrainerConfig, NumbersWithoutADialog) {
     EXPECT_FALSE(EditTrainerConfig(dir.Path(), 0, run));
     EXPECT_FALSE(EditTrainerConfig(dir.Path(), 27, run));
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(*dir.Read("trainer.ini"), ""); // opened, so created empty
+    EXPECT_FALSE(dir.Exists("trainer.ini")); // opened, nothing written
     for (int n : {13, 16, 18, 23, 25})
         EXPECT_FALSE(EditTrainerConfig(dir.Path(), n, run)) << n;
     EXPECT_EQ(runs, 0);
@@ -138,7 +138,7 @@ TEST(EditTrainerConfig, NumbersWithoutADialog) {
     EXPECT_EQ(messages.messages[0].text, "no cheats man");
     EXPECT_EQ(messages.messages[0].caption, "");
     EXPECT_EQ(messages.messages[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(*dir.Read("trainer.ini"), "");
+    EXPECT_FALSE(dir.Exists("trainer.ini"));
 }
 
 TEST(EditTrainerConfig, AChoiceThatCannotBeStoredIsReported) {
