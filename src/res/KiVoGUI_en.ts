@@ -259,6 +259,49 @@
     </message>
 </context>
 <context>
+    <name>CGameContextMenu</name>
+    <message>
+        <source>저장 및 실행(&amp;R)</source>
+        <translation>Save and &amp;Run</translation>
+    </message>
+    <message>
+        <source>저장안함 및 실행(&amp;n)</source>
+        <translation>Ru&amp;n Without Saving</translation>
+    </message>
+    <message>
+        <source>게임 설정 편집</source>
+        <translation>Game Settings...</translation>
+    </message>
+    <message>
+        <source>조종기 배치 편집</source>
+        <translation>Edit Controller Layout</translation>
+    </message>
+    <message>
+        <source>트레이너 사용</source>
+        <translation>Use Trainer</translation>
+    </message>
+    <message>
+        <source>다음 이미지 덧 보기</source>
+        <translation>Show Next Image</translation>
+    </message>
+    <message>
+        <source>이미지를 기본값으로 설정</source>
+        <translation>Set Image as Default</translation>
+    </message>
+    <message>
+        <source>게임 개별 설정 사용</source>
+        <translation>Per-game config</translation>
+    </message>
+    <message>
+        <source>조종기 플러그인 사용</source>
+        <translation>Use Controller Plug-in</translation>
+    </message>
+    <message>
+        <source>이 게임의 ROM 내용 검사</source>
+        <translation>Verify This Game&apos;s ROM Contents</translation>
+    </message>
+</context>
+<context>
     <name>CGameList</name>
     <message>
         <source>게임 목록 읽는 중…</source>
@@ -354,36 +397,8 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <source>게임 설정 편집</source>
-        <translation>Game Settings...</translation>
-    </message>
-    <message>
-        <source>조종기 배치 편집</source>
-        <translation>Edit Controller Layout</translation>
-    </message>
-    <message>
-        <source>트레이너 사용</source>
-        <translation>Use Trainer</translation>
-    </message>
-    <message>
-        <source>다음 이미지 덧 보기</source>
-        <translation>Show Next Image</translation>
-    </message>
-    <message>
-        <source>이미지를 기본값으로 설정</source>
-        <translation>Set Image as Default</translation>
-    </message>
-    <message>
         <source>스크린 샷</source>
         <translation>Screenshot</translation>
-    </message>
-    <message>
-        <source>게임 개별 설정 사용</source>
-        <translation>Per-game config</translation>
-    </message>
-    <message>
-        <source>조종기 플러그인 사용</source>
-        <translation>Use Controller Plug-in</translation>
     </message>
     <message>
         <source>프로그램 폴더 선택(&amp;P)...</source>
@@ -392,10 +407,6 @@
     <message>
         <source>ROM 내용 검사(&amp;V)</source>
         <translation>&amp;Verify ROM Contents</translation>
-    </message>
-    <message>
-        <source>이 게임의 ROM 내용 검사</source>
-        <translation>Verify This Game&apos;s ROM Contents</translation>
     </message>
     <message>
         <source>보기(&amp;V)</source>

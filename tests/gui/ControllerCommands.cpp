@@ -6,6 +6,7 @@
 #include "controller/gui/ControllerDlg.h"
 #include "controller/gui/FavCombos.h"
 #include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
@@ -63,7 +64,7 @@ void ControllerCommands::buttonWithoutSelection() {
     QCOMPARE(f.messages.Texts().back(), std::string("No game selected"));
     QVERIFY(!dlg.ConfigPane()->UseController());
     QVERIFY(f.unexpectedDialogs.isEmpty());
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QVERIFY(!GetCommand(&dlg, ID_CTX_CONTROLLER)->isEnabled());
 }
 
@@ -91,14 +92,14 @@ void ControllerCommands::buttonOnTheSelectedGame() {
     QCOMPARE(ini.GetValue("player2", "btn2"), std::string("j2b2"));
     QVERIFY(ini.Open(f.dir / "kgcfg/tekken.cfg"));
     QCOMPARE(ini.GetValue("Plugins", "Controller"), std::string("1"));
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(GetCommand(&dlg, ID_CTX_CONTROLLER)->text(), QStringLiteral("Edit Controller config"));
 }
 
 void ControllerCommands::contextItemTextAndCancel() {
     LauncherFixture f;
     CLauncherDlg& dlg = WindowOnGame(f, "ZN1");
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QAction* item = GetCommand(&dlg, ID_CTX_CONTROLLER);
     QVERIFY(item->isEnabled());
     QCOMPARE(item->text(), QStringLiteral("조종기 플러그인 사용"));

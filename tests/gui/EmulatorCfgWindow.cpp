@@ -5,6 +5,7 @@
 #include "app/IniFile.h"
 #include "emucfg/gui/EmulatorCfgDlg.h"
 #include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "support/Text.h"
@@ -213,7 +214,7 @@ void EmulatorCfgWindow::editButtonTicksOnOkAndRestoresOnCancel() {
         confirm ? std::function<void(CEmulatorCfgDlg&)>([](CEmulatorCfgDlg& d) { SendCommand(&d, IDOK); })
                 : Cancel,
         &caption);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QVERIFY(SendCommand(&dlg, command));
     f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QCOMPARE(caption, QString::fromUtf8("KiVo 설정 sfexkivo.cfg"));
@@ -254,12 +255,12 @@ void EmulatorCfgWindow::contextItemFollowsTheSwitch() {
     LauncherFixture f;
     CLauncherDlg& dlg = Window(f, "roms");
     QAction* item = GetCommand(&dlg, ID_CTX_GAME_SETTINGS);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(item->text(), QString::fromUtf8("게임 개별 설정 사용"));
     AnswerSettings(f, [](CEmulatorCfgDlg& d) { SendCommand(&d, IDOK); });
     QVERIFY(SendCommand(&dlg, ID_CTX_GAME_SETTINGS));
     f.WaitForLoad(); // a changed ROM folder reloads the catalogue
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(item->text(), QStringLiteral("Edit Game specific config"));
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }
@@ -311,7 +312,7 @@ void EmulatorCfgWindow::noGameSelected() {
     f.WaitForLoad(); // a changed ROM folder reloads the catalogue
     QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"No Game Selected", "No Game Selected"}));
     QVERIFY(!f.dir.Exists("kcfg/kivo.cfg"));
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QVERIFY(!GetCommand(&dlg, ID_CTX_GAME_SETTINGS)->isEnabled());
     QVERIFY(f.unexpectedDialogs.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "app/gui/LauncherApp.h"
 #include "controller/gui/ControllerDlg.h"
 #include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/GameList.h"
 #include "platform/ProgramDirectory.h"
 #include "support/LauncherFixture.h"
@@ -134,15 +135,15 @@ QStringList Walk(LauncherFixture& f, CLauncherDlg& dlg) {
     if (!renderer->isChecked())
         renderer->click(); // the renderer pages and their buttons
     dlg.GameList()->SelectRow(-1);
-    dlg.UpdateContextMenu();
-    CollectActions(QStringLiteral("context"), dlg.ContextMenu()->actions(), texts);
+    dlg.GameMenu()->Update();
+    CollectActions(QStringLiteral("context"), dlg.GameMenu()->Menu()->actions(), texts);
     dlg.GameList()->SelectRow(0);
     dlg.GameListLogic()->OnSelectionChanged();
-    dlg.UpdateContextMenu();
-    CollectActions(QStringLiteral("context"), dlg.ContextMenu()->actions(), texts);
+    dlg.GameMenu()->Update();
+    CollectActions(QStringLiteral("context"), dlg.GameMenu()->Menu()->actions(), texts);
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(true);
-    dlg.UpdateContextMenu();
-    CollectActions(QStringLiteral("context"), dlg.ContextMenu()->actions(), texts);
+    dlg.GameMenu()->Update();
+    CollectActions(QStringLiteral("context"), dlg.GameMenu()->Menu()->actions(), texts);
     texts << Texts(&dlg);
     for (int row = 0; row < dlg.GameList()->GetItemCount(); ++row)
         for (int column : {3, 4})

@@ -3,6 +3,7 @@
 
 #include "catalogue/GameRows.h"
 #include "mainwnd/gui/AboutDlg.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
 #include "support/Waits.h"
@@ -107,7 +108,7 @@ void LauncherMenus::everyMenuItemHasItsOwnMnemonic() {
     QList<QMenu*> menus;
     for (QAction* a : bar->actions())
         menus << a->menu();
-    menus << dlg.ContextMenu();
+    menus << dlg.GameMenu()->Menu();
     for (QMenu* menu : menus) {
         QMap<QChar, QString> seen;
         for (QAction* a : menu->actions()) {
@@ -225,7 +226,7 @@ void LauncherMenus::togglesStoreAndTick() {
 void LauncherMenus::contextMenuWithoutSelection() {
     LauncherFixture f;
     CLauncherDlg& dlg = f.Build();
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral("Nothing selected"));
     for (int id :
          {ID_CTX_GAME_NAME, ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN, ID_CTX_GAME_SETTINGS,
@@ -239,7 +240,7 @@ void LauncherMenus::contextMenuWithoutSelection() {
 
     // Separators between 32792|32790, 32791|32794, 32796|32795, and before the ROM contents check.
     QList<int> layout;
-    for (QAction* a : dlg.ContextMenu()->actions())
+    for (QAction* a : dlg.GameMenu()->Menu()->actions())
         layout << (a->isSeparator() ? 0 : ctrlId(a));
     QCOMPARE(layout, QList<int>({32792, 0, 32790, 32791, 0, 32794, 32793, 32796, 0, 32795, 32797, 0,
                                  ID_CTX_VERIFY_GAME}));
@@ -252,7 +253,7 @@ void LauncherMenus::contextMenuWithSelection() {
         {TestRow(3, "Street Fighter EX: Plus", "sfex"), TestRow(4, ":colon first", "cf")});
     const int sfex = dlg.GameList()->GetItemText(0, 2) == "sfex" ? 0 : 1;
     dlg.GameList()->SelectRow(sfex);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral("Street Fighter EX"));
     for (int id : {ID_CTX_GAME_NAME, ID_CTX_RUN_WITHOUT_SAVING, ID_CTX_SAVE_AND_RUN, ID_CTX_GAME_SETTINGS,
                    ID_CTX_CONTROLLER, ID_CTX_TRAINER})
@@ -263,17 +264,17 @@ void LauncherMenus::contextMenuWithSelection() {
     QCOMPARE(Text(&dlg, ID_CTX_TRAINER), QStringLiteral("Use Trainer"));
 
     static_cast<QAbstractButton*>(GetDlgItem(&dlg, IDC_USE_GAME_SETTINGS))->setChecked(true);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QStringLiteral("Edit Game specific config"));
 
     // A title whose ":" comes first is kept whole.
     dlg.GameList()->SelectRow(1 - sfex);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(Text(&dlg, ID_CTX_GAME_NAME), QStringLiteral(":colon first"));
 
     // Without a selection the resource texts come back.
     dlg.GameList()->SelectRow(-1);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(Text(&dlg, ID_CTX_GAME_SETTINGS), QString::fromUtf8("게임 설정 편집"));
 }
 
@@ -282,7 +283,7 @@ void LauncherMenus::contextCommandsReachButtons() {
     CLauncherDlg& dlg = f.Build();
     dlg.GameList()->SetRows({TestRow(3, "Game", "game")});
     dlg.GameList()->SelectRow(0);
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     const std::pair<int, int> routes[] = {
         {ID_CTX_RUN_WITHOUT_SAVING, IDC_RUN_NOW},       {ID_CTX_SAVE_AND_RUN, IDC_RUN_AND_SAVE},
         {ID_CTX_GAME_SETTINGS, IDC_EDIT_GAME_SETTINGS}, {ID_CTX_CONTROLLER, IDC_CONTROLLER_SETTINGS},
@@ -310,7 +311,7 @@ void LauncherMenus::rightClickOpensTheContextMenu() {
     bool runEnabled = false;
     QTimer::singleShot(0, &dlg, [&] {
         QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (open == dlg.ContextMenu()) {
+        if (open == dlg.GameMenu()->Menu()) {
             timerWhileOpen = dlg.RolloverTimer().isActive();
             title = Text(&dlg, ID_CTX_GAME_NAME);
             runEnabled = GetCommand(&dlg, ID_CTX_RUN_WITHOUT_SAVING)->isEnabled();

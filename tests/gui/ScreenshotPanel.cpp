@@ -2,6 +2,7 @@
 // next image, the rollover on a clock the test drives, and set image as default.
 
 #include "mainwnd/gui/ScreenshotPanel.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/PictureBox.h"
 #include "mainwnd/gui/PictureViewer.h"
 #include "support/LauncherFixture.h"
@@ -144,7 +145,7 @@ public:
     }
     QRgb Pixel(int x = 5, int y = 5) { return Control()->Picture().pixel(x, y); }
     bool ContextEnabled(int id) {
-        dlg_->UpdateContextMenu();
+        dlg_->GameMenu()->Update();
         return GetCommand(dlg_, id)->isEnabled();
     }
 

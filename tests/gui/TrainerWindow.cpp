@@ -2,6 +2,7 @@
 // ID_CTX_TRAINER over trainer.ini, with and without the trainer program.
 
 #include "launch/gui/GameConfigPane.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "support/TestRows.h"
@@ -121,7 +122,7 @@ void TrainerWindow::sharedGamesShowTheSameChoices() {
             boxes.push_back(Button(&d, id)->isChecked());
         Cancel(d);
     });
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QVERIFY(SendCommand(&dlg, ID_CTX_TRAINER));
     QCOMPARE(region, 1);
     QCOMPARE(boxes, (std::vector<bool>{false, false, false, true, true}));
@@ -221,7 +222,7 @@ void TrainerWindow::buttonKeepsTheBoxOnCancel() {
     Button(&dlg, IDC_USE_TRAINER)->setChecked(ticked);
     for (int command : {int(IDC_TRAINER_SETTINGS), int(ID_CTX_TRAINER)}) {
         AnswerTrainer(f, Cancel);
-        dlg.UpdateContextMenu();
+        dlg.GameMenu()->Update();
         QVERIFY(SendCommand(&dlg, command));
         QCOMPARE(Button(&dlg, IDC_USE_TRAINER)->isChecked(), ticked);
         QVERIFY(!dlg.ConfigPane()->MarkedChanged());
@@ -273,7 +274,7 @@ void TrainerWindow::withoutTrainerProgram() {
     QVERIFY(GetDlgItem(&dlg, IDC_USE_TRAINER)->isVisible());
     QVERIFY(!SendCommand(&dlg, IDC_TRAINER_SETTINGS));
 
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QAction* item = GetCommand(&dlg, ID_CTX_TRAINER);
     QVERIFY(item->isEnabled());
     QCOMPARE(item->text(), QStringLiteral("Use Trainer"));
@@ -285,7 +286,7 @@ void TrainerWindow::withoutTrainerProgram() {
     QVERIFY(SendCommand(&dlg, ID_CTX_TRAINER));
     QCOMPARE(caption, QStringLiteral("Street Fighter EX Plus trainer config"));
     QVERIFY(Button(&dlg, IDC_USE_TRAINER)->isChecked());
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QCOMPARE(item->text(), QStringLiteral("Edit Trainer config"));
 }
 

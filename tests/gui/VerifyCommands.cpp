@@ -4,6 +4,7 @@
 
 #include "mainwnd/gui/VerifyCommands.h"
 #include "catalogue/gui/VerifyReportDlg.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/GameList.h"
 #include "support/LauncherFixture.h"
 #include "support/ZipWriter.h"
@@ -109,7 +110,7 @@ void VerifyCommandsTest::theReportListsExactlyTheDamagedSetAndFile() {
     QCOMPARE(dlg.SelectedSetName(), std::string("good"));
     Report one;
     f.AnswerNextDialog(Capture(one));
-    dlg.UpdateContextMenu();
+    dlg.GameMenu()->Update();
     QVERIFY(SendCommand(&dlg, ID_CTX_VERIFY_GAME));
     QTRY_VERIFY_WITH_TIMEOUT(one.shown, kWaitMs);
     QCOMPARE(one.text, QString::fromUtf8("모든 파일이 정상입니다.\n"));

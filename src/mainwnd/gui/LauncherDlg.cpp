@@ -11,6 +11,7 @@
 #include "launch/gui/GameConfigPane.h"
 #include "launch/gui/LaunchCommands.h"
 #include "mainwnd/gui/AboutDlg.h"
+#include "mainwnd/gui/GameContextMenu.h"
 #include "mainwnd/gui/GameList.h"
 #include "mainwnd/gui/LauncherKeyboard.h"
 #include "mainwnd/gui/LauncherLayout.h"
@@ -107,7 +108,7 @@ CLauncherDlg::CLauncherDlg(std::string programDir, QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     CreateMenus();
     CreateControls();
-    CreateContextMenu();
+    gameMenu_ = new CGameContextMenu(*this, *screenshots_);
     ConnectCommands();
     trainerCommands_ = new CTrainerCommands(*this);
     trainerCommands_->Attach();
@@ -244,30 +245,6 @@ void CLauncherDlg::CreateMenus() {
     menuBarHeight_ = menuBar_->sizeHint().height();
 }
 
-void CLauncherDlg::CreateContextMenu() {
-    contextMenu_ = new QMenu(this);
-    setCtrlId(contextMenu_, IDR_GAME_CONTEXT);
-    auto add = [this](int id, const char* text) {
-        QAction* a = contextMenu_->addAction(tr(text));
-        setCtrlId(a, id);
-        a->setData(Q(text)); // the resource text, restored (translated) each time the menu opens
-        return a;
-    };
-    add(ID_CTX_GAME_NAME, "thename");
-    contextMenu_->addSeparator();
-    add(ID_CTX_RUN_WITHOUT_SAVING, QT_TR_NOOP("저장안함 및 실행(&n)"));
-    add(ID_CTX_SAVE_AND_RUN, QT_TR_NOOP("저장 및 실행(&R)"));
-    contextMenu_->addSeparator();
-    add(ID_CTX_GAME_SETTINGS, QT_TR_NOOP("게임 설정 편집"));
-    add(ID_CTX_CONTROLLER, QT_TR_NOOP("조종기 배치 편집"));
-    add(ID_CTX_TRAINER, QT_TR_NOOP("트레이너 사용"));
-    contextMenu_->addSeparator();
-    add(ID_CTX_NEXT_IMAGE, QT_TR_NOOP("다음 이미지 덧 보기"));
-    add(ID_CTX_IMAGE_AS_DEFAULT, QT_TR_NOOP("이미지를 기본값으로 설정"));
-    contextMenu_->addSeparator();
-    add(ID_CTX_VERIFY_GAME, QT_TR_NOOP("이 게임의 ROM 내용 검사"));
-}
-
 void CLauncherDlg::CreateControls() {
     list_ = new CListCtrlEx(this);
     setCtrlId(list_, IDC_GAME_LIST);
@@ -370,7 +347,7 @@ void CLauncherDlg::ConnectCommands() {
 
     connect(list_, &CListCtrlEx::DoubleClicked, this,
             [button] { emit button(IDC_RUN_AND_SAVE)->clicked(false); });
-    connect(list_, &CListCtrlEx::RightClicked, this, &CLauncherDlg::OnListRightClick);
+    connect(list_, &CListCtrlEx::RightClicked, gameMenu_, &CGameContextMenu::Exec);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -533,57 +510,6 @@ std::string CLauncherDlg::SelectedSetName() const {
 
 void CLauncherDlg::UpdateMenuChecks() {
     menuChecks_.ToControls();
-}
-
-void CLauncherDlg::UpdateContextMenu() {
-    for (QAction* a : contextMenu_->actions())
-        if (a->data().isValid())
-            a->setText(tr(a->data().toString().toUtf8().constData()));
-    const bool selected = !SelectedSetName().empty();
-    auto cmd = [this](int id) { return GetCommand(this, id); };
-    auto checked = [this](int id) {
-        return static_cast<QAbstractButton*>(GetDlgItem(this, id))->isChecked();
-    };
-
-    QAction* name = cmd(ID_CTX_GAME_NAME);
-    if (selected) {
-        std::string title = list_->GetItemText(list_->GetSelectedRow(), 1);
-        const size_t colon = title.find(':');
-        if (colon != std::string::npos && colon != 0)
-            title.resize(colon);
-        name->setText(DisplayText(title)); // a title of megabytes is cut as in the list
-        name->setEnabled(true);
-    } else {
-        name->setText(QStringLiteral("Nothing selected"));
-        name->setEnabled(false);
-    }
-    cmd(ID_CTX_RUN_WITHOUT_SAVING)->setEnabled(selected);
-    cmd(ID_CTX_SAVE_AND_RUN)->setEnabled(selected);
-    cmd(ID_CTX_GAME_SETTINGS)->setEnabled(selected);
-    cmd(ID_CTX_CONTROLLER)->setEnabled(selected);
-    cmd(ID_CTX_TRAINER)->setEnabled(selected);
-    cmd(ID_CTX_VERIFY_GAME)->setEnabled(selected);
-    if (selected) {
-        cmd(ID_CTX_GAME_SETTINGS)
-            ->setText(checked(IDC_USE_GAME_SETTINGS) ? QStringLiteral("Edit Game specific config")
-                                                     : tr("게임 개별 설정 사용"));
-        cmd(ID_CTX_CONTROLLER)
-            ->setText(configPane_->UseController() ? QStringLiteral("Edit Controller config")
-                                                   : tr("조종기 플러그인 사용"));
-        cmd(ID_CTX_TRAINER)
-            ->setText(checked(IDC_USE_TRAINER) ? QStringLiteral("Edit Trainer config")
-                                               : QStringLiteral("Use Trainer"));
-    }
-    cmd(ID_CTX_NEXT_IMAGE)->setEnabled(selected && screenshots_->HasImages());
-    cmd(ID_CTX_IMAGE_AS_DEFAULT)
-        ->setEnabled(selected && screenshots_->HasImages() && !screenshots_->ShowsMainPicture());
-}
-
-void CLauncherDlg::OnListRightClick(QPoint globalPos) {
-    screenshots_->PauseRollover();
-    UpdateContextMenu();
-    contextMenu_->exec(globalPos);
-    screenshots_->ResumeRollover();
 }
 
 void CLauncherDlg::OnSysCommand(int id) {

@@ -16,6 +16,7 @@
 #include <string>
 
 class CGameConfigPane;
+class CGameContextMenu;
 class CGameList;
 class CLauncherKeyboard;
 class CScreenshotPanel;
@@ -69,9 +70,8 @@ public:
     QSize InitialSize() const { return initialSize_; }
     const DialogUnits& Units() const { return units_; }
 
-    // Context menu: sets texts and enabled states as when it opens (the test reads them).
-    void UpdateContextMenu();
-    QMenu* ContextMenu() const { return contextMenu_; }
+    // The game list's context menu.
+    CGameContextMenu* GameMenu() const { return gameMenu_; }
     // The Tab order and the filter's Down key.
     CLauncherKeyboard* Keyboard() const { return keyboard_; }
     // Main menu check marks from the flags.
@@ -98,7 +98,6 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
-    void CreateContextMenu();
     QPushButton* AddButton(int id, const char* text, const QRect& dlu);
     QCheckBox* AddCheck(int id, const char* text, const QRect& dlu);
     QLabel* AddMarker(int id, const char* text, const QRect& dlu);
@@ -127,7 +126,6 @@ private:
     void OnShowRenderer();
     void OnExit();
     void OnAbout();
-    void OnListRightClick(QPoint globalPos);
 
     std::string programDir_;
     // The template's dialog units in pixels, from the window's font.
@@ -160,7 +158,7 @@ private:
 
     int menuBarHeight_ = 0;
     QMenuBar* menuBar_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
+    CGameContextMenu* gameMenu_ = nullptr;
     CListCtrlEx* list_ = nullptr;
     CGameList* gameList_ = nullptr;
     CTrainerCommands* trainerCommands_ = nullptr;
