@@ -48,7 +48,9 @@ void CGameContextMenu::Update() {
     const GameRow* game = window_.SelectedGame();
     const bool selected = !window_.SelectedSetName().empty();
     auto cmd = [host](int id) { return GetCommand(host, id); };
-    auto checked = [host](int id) { return static_cast<QAbstractButton*>(GetDlgItem(host, id))->isChecked(); };
+    auto checked = [host](int id) {
+        return static_cast<QAbstractButton*>(GetDlgItem(host, id))->isChecked();
+    };
 
     QAction* name = cmd(ID_CTX_GAME_NAME);
     if (selected && game) {
